@@ -11,18 +11,16 @@
 //   REELMARK_BACKEND_BIN=build/backend/reelmark-backend node bench/access/run.mjs
 //   knobs: ROUNDS (20)
 import { once } from 'node:events';
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { openDatabase } from '../../sync/src/database.mjs';
 import { joinProject, projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
 import { roomClient } from '../../sync/tests/support/roomProtocol.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 
 const ROUNDS = Number(process.env.ROUNDS ?? 20);
 
-const syncModules = resolve(import.meta.dirname, '../../sync/node_modules');
-const { default: pg } = await import(pathToFileURL(join(syncModules, 'pg/esm/index.mjs')).href);
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(1)} ms`;
@@ -68,17 +66,17 @@ async function removals(backend, sync, owner) {
 }
 
 async function notifyRoundTrips(backend) {
-  const settings = { host: join(backend.dataDir, 'run'), port: 5432, database: 'postgres', user: 'postgres' };
-  const listener = new pg.Client(settings);
-  const sender = new pg.Client(settings);
-  await Promise.all([listener.connect(), sender.connect()]);
-  await listener.query('listen bench_access');
+  const config = { databaseUrl: null, socketDir: join(backend.dataDir, 'run') };
+  const listener = openDatabase(config, { max: 1 });
+  const sender = openDatabase(config, { max: 1 });
+  let arrived = null;
+  await listener.listen('bench_access', () => arrived?.(performance.now()));
   const trips = [];
   for (let round = 0; round < ROUNDS; round += 1) {
-    const arrived = once(listener, 'notification').then(() => performance.now());
+    const heard = new Promise((resolve) => (arrived = resolve));
     const started = performance.now();
     await sender.query(`select pg_notify('bench_access', $1)`, [String(round)]);
-    trips.push((await arrived) - started);
+    trips.push((await heard) - started);
   }
   await Promise.all([listener.end(), sender.end()]);
   return trips;

@@ -24,7 +24,7 @@ import { pathToFileURL } from 'node:url';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../../sync/src/database.mjs';
 import { canvasSchema } from '../../sync/src/rooms/schema.mjs';
-import { appendChanges, saveSnapshot } from '../../sync/src/rooms/snapshots.mjs';
+import { appendChanges, saveSnapshot, takeRoom } from '../../sync/src/rooms/snapshots.mjs';
 import { projectWithBoard } from '../../sync/tests/support/canvasRecords.mjs';
 import { colourCard, pushDiff, roomClient } from '../../sync/tests/support/roomProtocol.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
@@ -149,11 +149,12 @@ async function serviceCommits(sync, owner, board) {
 async function logInserts(backend) {
   const pool = openDatabase({ databaseUrl: null, socketDir: join(backend.dataDir, 'run') });
   const card = colourCard('shape:bench-committed', 'a1', 0);
+  const { epoch } = await takeRoom(pool, 'bench-log');
   const latencies = [];
   for (let clock = 1; clock <= COMMITS; clock += 1) {
     const started = performance.now();
     const puts = [{ state: { ...card, x: clock }, lastChangedClock: clock }];
-    await appendChanges(pool, 'bench-log', { clock, changes: { puts, deletes: {}, full: false } });
+    await appendChanges(pool, 'bench-log', epoch, { clock, changes: { puts, deletes: {}, full: false } });
     latencies.push(performance.now() - started);
   }
   await pool.query("delete from reelmark_sync.room_changes where room = 'bench-log'");
@@ -170,13 +171,14 @@ async function snapshotSave(backend) {
   const room = new TLSocketRoom({ schema: canvasSchema, initialSnapshot: { ...DEFAULT_INITIAL_SNAPSHOT, schema: canvasSchema.serialize(), documents } });
   const pool = openDatabase({ databaseUrl: null, socketDir: join(backend.dataDir, 'run') });
   const file = join(tmpdir(), `reelmark-bench-snapshot-${process.pid}.json`);
+  const { epoch } = await takeRoom(pool, 'bench-room');
   const saves = [];
   const writes = [];
   let bytes = 0;
   for (let round = 0; round < ROUNDS; round += 1) {
     let started = performance.now();
     const snapshot = room.getCurrentSnapshot();
-    await saveSnapshot(pool, 'bench-room', snapshot);
+    await saveSnapshot(pool, 'bench-room', epoch, snapshot);
     saves.push(performance.now() - started);
 
     started = performance.now();

@@ -1,34 +1,50 @@
 // The connection pool to the backend's PostgreSQL: the embedded cluster's socket in the data
-// directory, or the database the backend was given.
-import pg from 'pg';
+// directory, or the database the backend was given. The address may list several hosts with
+// target_session_attrs (read-write finds the primary after a failover); a lost connection is
+// replaced by the next query, so the service goes on without a restart.
+import postgres from 'postgres';
 
-/** Where the database is, for a pool or a single connection. */
-export function connectionSettings(config) {
-  return config.databaseUrl
-    ? { connectionString: config.databaseUrl }
-    : { host: config.socketDir, port: 5432, database: 'postgres', user: 'postgres' };
+const EMBEDDED_PORT = 5432;
+
+// The client library's settings for `config`; `name` names the connections in the database's
+// list of sessions.
+function clientSettings(config, name, max) {
+  const common = { max, onnotice: false, connection: { application_name: name } };
+  if (config.databaseUrl) return [config.databaseUrl, common];
+  return [{ ...common, host: config.socketDir, port: EMBEDDED_PORT, database: 'postgres', username: 'postgres' }];
 }
 
-export function openDatabase(config) {
-  const pool = new pg.Pool({ ...connectionSettings(config), max: 8 });
-  pool.on('error', (error) => console.error(`sync: database connection failed: ${error.message}`));
-  return pool;
+// What the service's modules run their statements on: one pool, or one transaction of it.
+function statements(sql) {
+  return {
+    /** Runs one parameterised statement: {rows, rowCount}. */
+    async query(text, params = []) {
+      const result = await sql.unsafe(text, params);
+      return { rows: [...result], rowCount: result.count };
+    },
+  };
+}
+
+export function openDatabase(config, { name = 'reelmark-sync', max = 8 } = {}) {
+  const sql = postgres(...clientSettings(config, name, max));
+  return {
+    ...statements(sql),
+    /** Runs `work` with the statements of one transaction, committed when `work` resolves. */
+    transaction: (work) => sql.begin((tx) => work(statements(tx))),
+    /**
+     * Listens to `channel` on a connection of its own. `onListening` runs each time the channel
+     * is heard, again after a lost connection is replaced; `onLost` gets each failure meanwhile.
+     */
+    listen: (channel, onNotification, onListening, onLost) => sql.listen(channel, onNotification, onListening, onLost),
+    end: () => sql.end({ timeout: 5 }),
+  };
 }
 
 // Runs `work(client)` in one transaction in which the database's access functions answer for
 // `userId` (as the backend's table API does for a request with that user's token).
-export async function asUser(pool, userId, work) {
-  const client = await pool.connect();
-  try {
-    await client.query('begin');
+export function asUser(pool, userId, work) {
+  return pool.transaction(async (client) => {
     await client.query("select pg_catalog.set_config('request.jwt.claim.sub', $1, true)", [userId ?? '']);
-    const result = await work(client);
-    await client.query('commit');
-    return result;
-  } catch (error) {
-    await client.query('rollback').catch(() => {});
-    throw error;
-  } finally {
-    client.release();
-  }
+    return work(client);
+  });
 }

@@ -9,6 +9,7 @@ import { openDatabase } from './database.mjs';
 import { CompactionWatch } from './documents/compactionWatch.mjs';
 import { startServer } from './http/server.mjs';
 import { AccessWatch } from './rooms/accessWatch.mjs';
+import { leaseWatch } from './rooms/leaseWatch.mjs';
 import { RoomRegistry } from './rooms/registry.mjs';
 
 const config = await loadConfig();
@@ -19,6 +20,8 @@ const rooms = new RoomRegistry({ pool, saveDelayMs: config.saveDelayMs });
 // Listening before the first connection opens: no access change goes unheard.
 const access = new AccessWatch({ config, pool, rooms });
 await access.start();
+const leases = leaseWatch({ config, rooms });
+await leases.start();
 const compaction = new CompactionWatch({ config, pool });
 await compaction.start();
 const context = { config, pool, rooms, access, baseUrl: '' };
@@ -40,6 +43,7 @@ async function stop() {
   await rooms.closeAll();
   for (const client of sockets.clients) client.terminate();
   await access.stop();
+  await leases.stop();
   await compaction.stop();
   await pool.end();
   process.exit(0);

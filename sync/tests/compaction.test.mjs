@@ -69,21 +69,24 @@ async function loadedText(room) {
 
 const storedBytes = async (room) => (await storedRows(room)).reduce((sum, row) => sum + Buffer.from(row.state, 'base64').length, 0);
 
-// The pool with a step run just before each statement of the compaction's connection whose text
-// contains `marker`; the step gets that connection's server process id.
-function poolPausingAt(marker, step) {
+// The pool with a step run just before (or, with `afterwards`, just after) each statement of the
+// compaction's transaction whose text contains `marker`; the step gets that connection's server
+// process id.
+function poolPausingAt(marker, step, { afterwards = false } = {}) {
   return {
-    async connect() {
-      const client = await pool.connect();
-      client.on('error', () => {});
-      return {
-        async query(text, values) {
-          if (text.includes(marker)) await step(client.processID);
-          return client.query(text, values);
-        },
-        release: (error) => client.release(error),
-      };
-    },
+    transaction: (work) =>
+      pool.transaction(async (tx) => {
+        const [{ pid }] = (await tx.query('select pg_catalog.pg_backend_pid() as pid')).rows;
+        return work({
+          async query(text, values) {
+            const pausing = text.includes(marker);
+            if (pausing && !afterwards) await step(pid);
+            const result = await tx.query(text, values);
+            if (pausing && afterwards) await step(pid);
+            return result;
+          },
+        });
+      }),
   };
 }
 
@@ -146,11 +149,15 @@ test('a compaction that dies before its commit leaves the old rows as they were'
   await store(room, fullState(writerOf(original, script.length, 'THE END\n')));
   const before = await storedRows(room);
 
-  // The server process of the compaction's connection ends as the commit is sent, as when the
-  // service or its connection dies at that moment.
-  const dying = poolPausingAt('commit', async (pid) => {
-    await pool.query('select pg_catalog.pg_terminate_backend($1)', [pid]);
-  });
+  // The server process of the compaction's connection ends once the merge is written, before the
+  // commit, as when the service or its connection dies at that moment.
+  const dying = poolPausingAt(
+    'replace_yjs_states',
+    async (pid) => {
+      await pool.query('select pg_catalog.pg_terminate_backend($1)', [pid]);
+    },
+    { afterwards: true },
+  );
   await assert.rejects(compactRoom(dying, room));
 
   assert.deepEqual(await storedRows(room), before);

@@ -4,24 +4,12 @@
 import { planCompaction } from './mergeStates.mjs';
 
 /** Answers how many rows it read and how many of those (or their merge) the room keeps. */
-export async function compactRoom(pool, room) {
-  const client = await pool.connect();
-  let broken;
-  try {
-    await client.query('begin');
+export function compactRoom(pool, room) {
+  return pool.transaction(async (client) => {
     const { rows } = await client.query('select seq, state from reelmark_sync.yjs_states_to_compact($1)', [room]);
     const plan = planCompaction(rows);
-    if (plan) {
-      await client.query('select reelmark_sync.replace_yjs_states($1, $2, $3)', [room, plan.state, plan.merged]);
-    }
-    await client.query('commit');
-    const after = plan ? rows.length - plan.merged.length + (plan.state === null ? 0 : 1) : rows.length;
-    return { before: rows.length, after };
-  } catch (error) {
-    await client.query('rollback').catch((lost) => (broken = lost));
-    throw error;
-  } finally {
-    // A connection that could not even roll back is not handed out again.
-    client.release(broken);
-  }
+    if (!plan) return { before: rows.length, after: rows.length };
+    await client.query('select reelmark_sync.replace_yjs_states($1, $2, $3)', [room, plan.state, plan.merged]);
+    return { before: rows.length, after: rows.length - plan.merged.length + (plan.state === null ? 0 : 1) };
+  });
 }

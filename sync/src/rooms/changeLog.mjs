@@ -2,11 +2,13 @@
 // room's sockets hold back each message until the state it reflects is stored (heldSocket.mjs),
 // so a change a client has been answered or shown survives a crash of the service. One append runs
 // at a time; the changes made meanwhile go out together in the next one. A failed append is
-// retried, and the messages wait for it, while the room is open.
+// retried, and the messages wait for it, while the room is open. An append refused because another
+// process has taken the room is not retried: `onLost` hands the room over, and the messages that
+// waited for it are never sent.
 import { setTimeout as sleep } from 'node:timers/promises';
 
 import { changesSince } from './changes.mjs';
-import { appendChanges } from './snapshots.mjs';
+import { RoomLeaseLost, appendChanges } from './snapshots.mjs';
 
 const RETRY_FIRST_MS = 100;
 const RETRY_MAX_MS = 5000;
@@ -14,17 +16,24 @@ const RETRY_MAX_MS = 5000;
 export class ChangeLog {
   #pool;
   #room;
+  #epoch;
   #storage;
+  #onLost;
   #storedClock;
   #waiters = [];
   #writing = null;
   #closed = false;
 
-  /** `storage` holds nothing unstored yet: the log starts at its current clock. */
-  constructor({ pool, room, storage }) {
+  /**
+   * `storage` holds nothing unstored yet: the log starts at its current clock. Rows are written
+   * under the room's lease `epoch`.
+   */
+  constructor({ pool, room, epoch, storage, onLost }) {
     this.#pool = pool;
     this.#room = room;
+    this.#epoch = epoch;
     this.#storage = storage;
+    this.#onLost = onLost;
     this.#storedClock = storage.getClock();
   }
 
@@ -51,8 +60,13 @@ export class ChangeLog {
     while (!this.#closed && this.#storage.getClock() > this.#storedClock) {
       const row = changesSince(this.#storage, this.#storedClock);
       try {
-        await appendChanges(this.#pool, this.#room, row);
+        await appendChanges(this.#pool, this.#room, this.#epoch, row);
       } catch (error) {
+        if (error instanceof RoomLeaseLost) {
+          this.#closed = true;
+          this.#onLost();
+          return;
+        }
         console.error(`sync: logging the changes of room ${this.#room} failed: ${error.message}`);
         await sleep(retryMs);
         retryMs = Math.min(retryMs * 2, RETRY_MAX_MS);

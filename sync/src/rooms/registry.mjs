@@ -1,7 +1,9 @@
 // The open canvas rooms of this process: each loaded from its snapshot and change log on first
 // use, every change logged before any client hears of it, the snapshot saved a short while after
 // changes (and at once when its last client leaves or the service stops), and closed when nobody
-// is connected.
+// is connected. Opening a room takes its lease: the newest opener serves it, and a process whose
+// room was taken by another (its writes refused, or the take announced) closes the room without
+// saving, so that its clients reconnect to the new owner.
 import { isDeepStrictEqual } from 'node:util';
 
 import { DEFAULT_INITIAL_SNAPSHOT, InMemorySyncStorage, TLSocketRoom, TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
@@ -11,7 +13,7 @@ import { replayChanges, roomSnapshot } from './changes.mjs';
 import { commentAuthorizers } from './commentAuthors.mjs';
 import { heldSocket } from './heldSocket.mjs';
 import { canvasSchema, commentRecordTypes } from './schema.mjs';
-import { deleteSnapshots, loadRoom, saveSnapshot } from './snapshots.mjs';
+import { RoomLeaseLost, deleteSnapshots, leaseEpochs, saveSnapshot, takeRoom } from './snapshots.mjs';
 
 // As the room library keeps it: without undefined values.
 const roomSchema = JSON.parse(JSON.stringify(canvasSchema.serialize()));
@@ -31,7 +33,7 @@ export class RoomRegistry {
   #open(roomId) {
     let entry = this.#rooms.get(roomId);
     if (entry) return entry.ready;
-    entry = { room: null, storage: null, log: null, dirty: false, timer: null, saving: Promise.resolve() };
+    entry = { room: null, storage: null, log: null, epoch: null, lost: false, dirty: false, timer: null, saving: Promise.resolve() };
     entry.ready = this.#load(roomId, entry).catch((error) => {
       this.#rooms.delete(roomId);
       throw error;
@@ -41,7 +43,7 @@ export class RoomRegistry {
   }
 
   async #load(roomId, entry) {
-    const stored = await loadRoom(this.#pool, roomId);
+    const stored = await takeRoom(this.#pool, roomId);
     const snapshot = replayChanges(stored.snapshot ?? emptyRoom, stored.changes);
     const storage = new InMemorySyncStorage({ snapshot, objectTypes: commentRecordTypes });
     const room = new TLSocketRoom({
@@ -58,7 +60,7 @@ export class RoomRegistry {
     const migrated = !isDeepStrictEqual(snapshot.schema, roomSchema) || storage.getClock() !== snapshot.documentClock;
     if (stored.changes.length || migrated) {
       try {
-        await saveSnapshot(this.#pool, roomId, roomSnapshot(storage));
+        await saveSnapshot(this.#pool, roomId, stored.epoch, roomSnapshot(storage));
       } catch (error) {
         room.close();
         throw error;
@@ -66,7 +68,14 @@ export class RoomRegistry {
     }
     entry.storage = storage;
     entry.room = room;
-    entry.log = new ChangeLog({ pool: this.#pool, room: roomId, storage });
+    entry.epoch = stored.epoch;
+    entry.log = new ChangeLog({
+      pool: this.#pool,
+      room: roomId,
+      epoch: stored.epoch,
+      storage,
+      onLost: () => this.#surrender(roomId, entry),
+    });
     storage.onChange(() => {
       entry.log.write();
       this.#changed(roomId, entry);
@@ -85,11 +94,15 @@ export class RoomRegistry {
   // Saves run one after another per room; a failed save keeps the room dirty for the next one.
   #save(roomId, entry) {
     entry.saving = entry.saving.then(async () => {
-      if (!entry.dirty || !entry.room) return;
+      if (!entry.dirty || !entry.room || entry.lost) return;
       entry.dirty = false;
       try {
-        await saveSnapshot(this.#pool, roomId, roomSnapshot(entry.storage));
+        await saveSnapshot(this.#pool, roomId, entry.epoch, roomSnapshot(entry.storage));
       } catch (error) {
+        if (error instanceof RoomLeaseLost) {
+          this.#surrender(roomId, entry);
+          return;
+        }
         entry.dirty = true;
         console.error(`sync: saving room ${roomId} failed: ${error.message}`);
       }
@@ -97,7 +110,46 @@ export class RoomRegistry {
     return entry.saving;
   }
 
+  // Another process has taken the room. What this one stored is in what the new owner read, and
+  // anything since was refused, so the room closes here without saving; its clients reconnect
+  // (through the router, to the new owner) and resend what they had not been answered.
+  #surrender(roomId, entry) {
+    if (entry.lost) return;
+    entry.lost = true;
+    entry.dirty = false;
+    clearTimeout(entry.timer);
+    entry.timer = null;
+    if (this.#rooms.get(roomId) === entry) this.#rooms.delete(roomId);
+    console.error(`sync: room ${roomId} is served by another process now; its connections here are closed`);
+    entry.room.close();
+    void entry.log.close();
+  }
+
+  /** The room's lease was taken under `epoch` (by this process or another). */
+  taken(roomId, epoch) {
+    const entry = this.#rooms.get(roomId);
+    if (!entry) return;
+    entry.ready.then(
+      (ready) => {
+        if (BigInt(ready.epoch) < BigInt(epoch)) this.#surrender(roomId, ready);
+      },
+      () => {},
+    );
+  }
+
+  /** Closes the open rooms whose lease another process has taken (when a take may have gone unheard). */
+  async checkLeases() {
+    const open = [...this.#rooms].filter(([, entry]) => entry.room && !entry.lost);
+    if (!open.length) return;
+    const epochs = await leaseEpochs(
+      this.#pool,
+      open.map(([roomId]) => roomId),
+    );
+    for (const [roomId, entry] of open) if (epochs[roomId] !== entry.epoch) this.#surrender(roomId, entry);
+  }
+
   async #retire(roomId, entry) {
+    if (entry.lost) return;
     clearTimeout(entry.timer);
     entry.timer = null;
     await this.#save(roomId, entry);
@@ -116,6 +168,11 @@ export class RoomRegistry {
   async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
     const entry = await this.#open(roomId);
     if (socket.readyState !== socket.OPEN) return;
+    // Taken by another process while this client waited: it reconnects there.
+    if (entry.lost) {
+      socket.close();
+      return;
+    }
     entry.room.handleSocketConnect({
       sessionId,
       socket: heldSocket(socket, entry.log),
