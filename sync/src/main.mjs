@@ -30,7 +30,7 @@ const { server, sockets } = startServer(context);
 server.listen(config.port, '127.0.0.1', () => {
   const { port } = server.address();
   const base = new URL(config.publicUrl);
-  if (config.port === 0) base.port = String(port);
+  if (base.port === '0') base.port = String(port);
   context.baseUrl = base.origin;
   console.log(`listening on ${context.baseUrl}`);
 });

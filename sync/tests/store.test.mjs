@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { Readable } from 'node:stream';
+import { PassThrough, Readable } from 'node:stream';
 import { test } from 'node:test';
 
 import { writeAtomically } from '../src/assets/store.mjs';
@@ -50,6 +50,24 @@ test('a write of several sources leaves the joined asset alone in its folder', a
     assert.equal(await writeAtomically(join(folder, 'asset.bin'), parts, 10), 6);
     assert.deepEqual(await readdir(folder), ['asset.bin']);
     assert.equal(await readFile(join(folder, 'asset.bin'), 'utf8'), 'take-3');
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+});
+
+test('two writers of one key at once (two services sharing the folder) leave one of the two whole', async () => {
+  const folder = await mkdtemp(join(tmpdir(), 'reelmark-store-'));
+  try {
+    const path = join(folder, 'asset.bin');
+    const slow = new PassThrough();
+    const first = writeAtomically(path, [() => slow], 100);
+    slow.write('first-');
+    assert.equal(await writeAtomically(path, [() => Readable.from([Buffer.from('second')])], 100), 6);
+    assert.equal(await readFile(path, 'utf8'), 'second');
+    slow.end('whole');
+    assert.equal(await first, 11);
+    assert.deepEqual(await readdir(folder), ['asset.bin']);
+    assert.equal(await readFile(path, 'utf8'), 'first-whole');
   } finally {
     await rm(folder, { recursive: true, force: true });
   }

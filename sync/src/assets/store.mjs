@@ -1,5 +1,7 @@
 // Asset bytes on disk under the asset folder, each written to a temporary file beside its place
 // and renamed there, so a crash leaves either no asset or the whole one; and their index rows.
+// Temporary names are random, so several processes sharing the folder never write one another's
+// files, and the last of two writes of one key wins whole.
 import { randomUUID } from 'node:crypto';
 import { createWriteStream } from 'node:fs';
 import { mkdir, open, rename, rm } from 'node:fs/promises';
@@ -31,6 +33,7 @@ function byteLimit(limit, counter, hash) {
   });
 }
 
+// Flushes a file, or a folder's entries (a rename is durable once its folder is flushed).
 async function syncFile(path) {
   const handle = await open(path, 'r');
   try {
@@ -62,6 +65,7 @@ export async function writeAtomically(path, sources, limit, hash = null) {
     await written;
     await syncFile(temporary);
     await rename(temporary, path);
+    await syncFile(dirname(path));
     return counter.bytes;
   } catch (error) {
     // The stream opens its file asynchronously: removing it before the stream has closed could run

@@ -12,9 +12,9 @@ process.on('exit', () => {
   for (const child of running) child.kill('SIGKILL');
 });
 
-/** Resolves with {url, pid, stop, output} once the service listens; env adds settings. */
-export async function startSync(backend, { env = {}, timeoutMs = 30_000 } = {}) {
-  const child = spawn(process.execPath, [main, '--data-dir', backend.dataDir, '--sync-url', 'http://127.0.0.1:0'], {
+/** Resolves with {url, pid, stop, output} once the service listens; env and args add settings. */
+export async function startSync(backend, { env = {}, args = [], timeoutMs = 30_000 } = {}) {
+  const child = spawn(process.execPath, [main, '--data-dir', backend.dataDir, '--sync-url', 'http://127.0.0.1:0', ...args], {
     stdio: ['ignore', 'pipe', 'pipe'],
     env: { ...process.env, ...env },
   });
