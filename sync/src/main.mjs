@@ -9,6 +9,7 @@ import { openDatabase } from './database.mjs';
 import { CompactionWatch } from './documents/compactionWatch.mjs';
 import { startServer } from './http/server.mjs';
 import { AccessWatch } from './rooms/accessWatch.mjs';
+import { KickWatch } from './rooms/kickWatch.mjs';
 import { leaseWatch } from './rooms/leaseWatch.mjs';
 import { RoomRegistry } from './rooms/registry.mjs';
 
@@ -22,9 +23,11 @@ const access = new AccessWatch({ config, pool, rooms });
 await access.start();
 const leases = leaseWatch({ config, rooms });
 await leases.start();
+const kicks = new KickWatch({ config, pool, rooms });
+await kicks.start();
 const compaction = new CompactionWatch({ config, pool });
 await compaction.start();
-const context = { config, pool, rooms, access, baseUrl: '' };
+const context = { config, pool, rooms, access, kicks, baseUrl: '' };
 const { server, sockets } = startServer(context);
 
 server.listen(config.port, '127.0.0.1', () => {
@@ -44,6 +47,7 @@ async function stop() {
   for (const client of sockets.clients) client.terminate();
   await access.stop();
   await leases.stop();
+  await kicks.stop();
   await compaction.stop();
   await pool.end();
   process.exit(0);

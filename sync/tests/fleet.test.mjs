@@ -12,10 +12,12 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
+import { TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
+
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../src/database.mjs';
 import { RoomLeaseLost, appendChanges, saveSnapshot, takeRoom } from '../src/rooms/snapshots.mjs';
-import { projectWithBoard } from './support/canvasRecords.mjs';
+import { projectWithBoard, sharedWithGuest } from './support/canvasRecords.mjs';
 import { colourCard, pushDiff, roomClient } from './support/roomProtocol.mjs';
 import { startSync } from './support/syncService.mjs';
 
@@ -202,6 +204,29 @@ test('an asset uploaded through one process is served by the other from the shar
   } finally {
     await one.stop();
     await other.stop();
+  }
+});
+
+test('removing a room\u2019s guests through one process ends their connections to the other', async () => {
+  const board = await projectWithBoard(owner, 'Kick Board');
+  const routed = await startMember();
+  const serving = await startMember();
+  try {
+    const guest = await sharedWithGuest(backend, owner, board.documentId, 'edit');
+    const query = new URLSearchParams({ share: guest.token, guest: guest.guestSecret });
+    const { socket } = await roomClient(`${serving.url.replace('http', 'ws')}/rooms/${board.documentId}?${query}`);
+    const closed = once(socket, 'close');
+    const reply = await fetch(`${routed.url}/rooms/${board.documentId}/kick?reason=access_revoked`, {
+      method: 'POST',
+      headers: { authorization: `Bearer ${owner.token}` },
+    });
+    assert.equal(reply.status, 204, await reply.text());
+    await closedWithin(socket, 'the guest\u2019s connection to the other process');
+    const [code, reason] = await closed;
+    assert.deepEqual([code, reason.toString()], [4099, TLSyncErrorCloseEventReason.FORBIDDEN]);
+  } finally {
+    await routed.stop();
+    await serving.stop();
   }
 });
 

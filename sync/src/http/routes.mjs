@@ -36,7 +36,7 @@ async function kick(context, request, query, roomId) {
   if (access !== 'edit') throw new HttpError(403, 'Only those who manage this document\u2019s share links may remove its guests.');
   const reason = query.get('reason') ?? '';
   if (!KICK_REASONS.has(reason)) throw new HttpError(400, 'reason must be access_revoked or permission_changed.');
-  context.rooms.kickGuests(roomId, reason);
+  await context.kicks.kick(roomId, reason);
 }
 
 // Each step of a multipart upload, given the caller's upload scope for the named document.
