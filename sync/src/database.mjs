@@ -6,6 +6,28 @@ import postgres from 'postgres';
 
 const EMBEDDED_PORT = 5432;
 
+// Failures to reach the database rather than of a statement: a connection lost, refused or timed
+// out, the server shutting down, or a server that no longer takes writes (a failover under way).
+const CONNECTION_FAILURES = new Set([
+  'CONNECTION_CLOSED',
+  'CONNECTION_ENDED',
+  'CONNECTION_DESTROYED',
+  'CONNECT_TIMEOUT',
+  'ECONNREFUSED',
+  'ECONNRESET',
+  'ENOENT',
+  'EPIPE',
+  'ETIMEDOUT',
+  'EHOSTUNREACH',
+]);
+const UNAVAILABLE_STATES = new Set(['57P01', '57P02', '57P03', '25006']);
+
+/** Whether `error` says the database could not be reached for now (a retry may succeed). */
+export function isDatabaseUnavailable(error) {
+  const code = error?.code;
+  return typeof code === 'string' && (CONNECTION_FAILURES.has(code) || UNAVAILABLE_STATES.has(code) || code.startsWith('08'));
+}
+
 // The client library's settings for `config`; `name` names the connections in the database's
 // list of sessions.
 function clientSettings(config, name, max) {

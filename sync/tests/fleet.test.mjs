@@ -13,6 +13,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
+import WebSocket from 'ws';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../src/database.mjs';
@@ -231,10 +232,15 @@ test('removing a room\u2019s guests through one process ends their connections t
 });
 
 // A TCP door to the database's socket that can drop every connection through it, as a failover
-// of the database does.
+// of the database does, and refuse new ones for a while.
 async function databaseDoor() {
   const connections = new Set();
+  let refusing = false;
   const server = createServer((client) => {
+    if (refusing) {
+      client.destroy();
+      return;
+    }
     const upstream = connect(join(backend.dataDir, 'run', '.s.PGSQL.5432'));
     for (const [from, to] of [
       [client, upstream],
@@ -251,13 +257,19 @@ async function databaseDoor() {
   });
   server.listen(0, '127.0.0.1');
   await once(server, 'listening');
+  const dropAll = () => {
+    for (const socket of connections) socket.destroy();
+  };
   return {
     port: server.address().port,
-    dropAll: () => {
-      for (const socket of connections) socket.destroy();
+    dropAll,
+    refuse: () => {
+      refusing = true;
+      dropAll();
     },
+    admit: () => (refusing = false),
     close: () => {
-      for (const socket of connections) socket.destroy();
+      dropAll();
       return new Promise((closed) => server.close(closed));
     },
   };
@@ -296,6 +308,34 @@ test('a multi-host database address finds the live host, and the service goes on
   } finally {
     await sync.stop();
     await peer.stop();
+    await door.close();
+  }
+});
+
+test('a client that opens a room while the database cannot be reached is not refused, and gets the room once it is back', async () => {
+  const board = await projectWithBoard(owner, 'Outage Board');
+  const door = await databaseDoor();
+  const sync = await startMember({ args: ['--database-url', `postgres://postgres@127.0.0.1:${door.port}/postgres`] });
+  try {
+    door.refuse();
+    const [code, reason] = await once(new WebSocket(roomUrl(sync, board)), 'close');
+    assert.notEqual(code, 4099, `refused with ${reason}`);
+    door.admit();
+    // As the room client does, it reconnects until the room opens.
+    const deadline = Date.now() + WITHIN_MS;
+    for (;;) {
+      const opened = await roomClient(roomUrl(sync, board)).catch((error) => error);
+      if (!(opened instanceof Error)) {
+        assert.deepEqual(shapeIds(opened.hello), []);
+        opened.socket.close();
+        break;
+      }
+      assert.match(opened.message, /closed the connection: 1005/);
+      assert.ok(Date.now() < deadline, `the room did not open within ${WITHIN_MS} ms of the database's return`);
+      await sleep(100);
+    }
+  } finally {
+    await sync.stop();
     await door.close();
   }
 });

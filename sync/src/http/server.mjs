@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { WebSocketServer } from 'ws';
 
 import { callerOf, roomAccess } from '../credentials.mjs';
+import { isDatabaseUnavailable } from '../database.mjs';
 import { HttpError, decodedSegment, roomRefusalReason } from './errors.mjs';
 import { CORS_HEADERS, sendEmpty, sendError } from './replies.mjs';
 import { route } from './routes.mjs';
@@ -34,7 +35,10 @@ async function openRoom(context, socket, request, url) {
     if (userId && context.access.generation !== generation) void context.access.recheck([userId]);
   } catch (error) {
     if (!(error instanceof HttpError)) console.error(`sync: opening a room failed: ${error.message}`);
-    socket.close(CLOSE_CODE, roomRefusalReason(error));
+    // While the database cannot be reached (a failover under way) the client is not refused: it
+    // reconnects and tries again.
+    if (isDatabaseUnavailable(error)) socket.close();
+    else socket.close(CLOSE_CODE, roomRefusalReason(error));
   } finally {
     socket.off('message', keep);
   }

@@ -166,10 +166,15 @@ export class RoomRegistry {
    * shapes nor comments; `meta.owner` names whose comments a session may write.
    */
   async connect(roomId, socket, { sessionId, isReadonly, meta, early }) {
-    const entry = await this.#open(roomId);
+    let entry;
+    try {
+      entry = await this.#open(roomId);
+    } catch (error) {
+      if (!(error instanceof RoomLeaseLost)) throw error;
+    }
     if (socket.readyState !== socket.OPEN) return;
     // Taken by another process while this client waited: it reconnects there.
-    if (entry.lost) {
+    if (!entry || entry.lost) {
       socket.close();
       return;
     }
