@@ -1,8 +1,8 @@
 // Every control of the signed-in pages is within reach in the default desktop window (1280 x 800)
-// and the smaller ones (900 x 600, 800 x 600): no visible button, link or field lies outside the viewport,
-// nor outside the visible area of a container that clips it without letting it scroll, nor in the
-// place of an open page drawer. Toolbars too narrow for their controls fold them into a "More"
-// menu, whose controls do what the bar's do.
+// and the smaller ones (900 x 600, 800 x 600): no visible button, link or field lies outside the
+// viewport, nor outside the visible area of a container that clips it without letting it scroll,
+// nor in the place of an open page drawer. Toolbars too narrow for their controls fold them into a
+// "More" menu, whose controls do what the bar's do.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
