@@ -1,8 +1,8 @@
 // Every control of the signed-in pages is within reach in the default desktop window (1280 x 800)
-// and the smallest one (900 x 600): no visible button, link or field lies outside the viewport,
-// nor outside the visible area of a container that clips it without letting it scroll, nor in the
-// place of an open page drawer. Toolbars too narrow for their controls fold them into a "More"
-// menu, whose controls do what the bar's do.
+// and the smaller ones (900 x 600, 800 x 600): no visible button, link or field lies outside the
+// viewport, nor outside the visible area of a container that clips it without letting it scroll,
+// nor in the place of an open page drawer. Toolbars too narrow for their controls fold them into a
+// "More" menu, whose controls do what the bar's do.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -69,12 +69,15 @@ after(async () => {
   await stack?.stop();
 });
 
+// What a user can press or type into.
+const CONTROLS = 'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]';
+
 // Descriptions of the visible controls whose box cannot be brought fully into view: each box is
 // followed up its ancestors; a container that scrolls on an axis shows it by scrolling (the box
 // then counts as lying within the container's visible area on that axis), one that clips without
 // scrolling must hold it whole, and the window itself scrolls only vertically. A control of the
 // page must stay clear of the open page drawers.
-function controlsOutOfReach() {
+function controlsOutOfReach(selector) {
   const slack = 1;
   const scrolls = (value) => value === 'auto' || value === 'scroll';
   const described = (element) =>
@@ -83,9 +86,7 @@ function controlsOutOfReach() {
   const drawers = [...document.querySelectorAll('[data-flush-drawer]')]
     .map((drawer) => drawer.getBoundingClientRect())
     .filter((box) => box.width > slack);
-  const controls = document.querySelectorAll(
-    'button, a[href], input:not([type="hidden"]):not([type="file"]), select, textarea, [role="button"], [role="tab"]',
-  );
+  const controls = document.querySelectorAll(selector);
   for (const control of controls) {
     if (control.closest('[inert]') || !control.checkVisibility({ opacityProperty: true, visibilityProperty: true })) continue;
     const rect = control.getBoundingClientRect();
@@ -180,45 +181,74 @@ async function openScriptPanel(page) {
   await closeToolbarMenu(page, 'Shot list controls');
 }
 
-// Layout settles after the page's data arrives: read once nothing has moved for two frames.
+// Layout settles after the page's data arrives, and a resize reaches it a few frames late (media
+// queries, observers, then a render, then the sidebar's and drawers' transitions): read once no
+// control, sidebar or drawer has moved for a run of frames and nothing is sliding. Whatever spins
+// for ever (a spinner turns its box) is left out of the comparison.
 async function settled(page) {
   await page.waitForFunction(
-    () =>
+    ({ controls, quietFrames }) =>
       new Promise((resolve) => {
-        const size = () => document.body.scrollWidth * 100_000 + document.body.scrollHeight;
-        // A drawer or panel still sliding open moves controls without changing the page's size.
-        const moving = () =>
-          document
-            .getAnimations()
-            .some((animation) => animation.playState === 'running' && animation.effect?.getComputedTiming().iterations !== Infinity);
-        const before = size();
-        requestAnimationFrame(() => requestAnimationFrame(() => resolve(size() === before && !moving())));
+        const running = () => document.getAnimations().filter((animation) => animation.playState === 'running');
+        const endless = (animation) => animation.effect?.getComputedTiming().iterations === Infinity;
+        const layout = () => {
+          const spinning = running()
+            .filter(endless)
+            .map((animation) => animation.effect?.target)
+            .filter(Boolean);
+          const boxes = [document.body.scrollWidth, document.body.scrollHeight];
+          for (const element of document.querySelectorAll(`${controls}, aside, [data-flush-drawer]`)) {
+            if (spinning.some((target) => target.contains(element))) continue;
+            const box = element.getBoundingClientRect();
+            boxes.push(box.left, box.top, box.width, box.height);
+          }
+          return boxes.join();
+        };
+        let last = layout();
+        let still = 0;
+        const frame = () => {
+          const now = layout();
+          still = now === last && !running().some((animation) => !endless(animation)) ? still + 1 : 0;
+          last = now;
+          if (still >= quietFrames) resolve(true);
+          else requestAnimationFrame(frame);
+        };
+        requestAnimationFrame(frame);
       }),
+    { controls: CONTROLS, quietFrames: 20 },
   );
 }
 
-for (const [width, height] of [
+const SIZES = [
   [1280, 800],
   [900, 600],
   [800, 600],
-]) {
-  test(`every control of the signed-in pages is within reach at ${width} x ${height}`, { timeout: 300_000 }, async () => {
-    const page = await signedInPage(stack, owner, PAGE_FLAGS);
-    await page.setViewportSize({ width, height });
-    const faults = [];
-    try {
-      for (const { name, path, ready } of pages) {
-        await page.goto(`${stack.site.url}${path()}`);
-        await (await ready(page)).waitFor();
+];
+
+// Each page loads once and is read at every size by resizing the window, as a user does: a page
+// lays itself out again on a resize (the sidebar folds, toolbars fold into More). The walk goes
+// through the sizes in turn, back and forth, so half the pages are first shown at the widest size
+// and half at the narrowest.
+test('every control of the signed-in pages is within reach at each window size', { timeout: 600_000 }, async () => {
+  const page = await signedInPage(stack, owner, PAGE_FLAGS);
+  const faults = [];
+  try {
+    for (const [index, { name, path, ready }] of pages.entries()) {
+      const sizes = index % 2 === 0 ? SIZES : [...SIZES].reverse();
+      await page.setViewportSize({ width: sizes[0][0], height: sizes[0][1] });
+      await page.goto(`${stack.site.url}${path()}`);
+      await (await ready(page)).waitFor();
+      for (const [width, height] of sizes) {
+        await page.setViewportSize({ width, height });
         await settled(page);
-        for (const fault of await page.evaluate(controlsOutOfReach)) faults.push(`${name}: ${fault}`);
+        for (const fault of await page.evaluate(controlsOutOfReach, CONTROLS)) faults.push(`${name} at ${width} x ${height}: ${fault}`);
       }
-    } finally {
-      await page.close();
     }
-    assert.deepEqual(faults, []);
-  });
-}
+  } finally {
+    await page.close();
+  }
+  assert.deepEqual(faults, []);
+});
 
 // The classic table scrolls inside its scene; the configurable one with the page's area. Each
 // case has a user and project of its own, as the tables keep the user's layout.
