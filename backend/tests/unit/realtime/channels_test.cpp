@@ -35,6 +35,7 @@ class FakeLink final : public ChannelLink, public Sink, public std::enable_share
   }
   [[nodiscard]] std::size_t room() const override { return 100; }
   void recheck_access(std::uint64_t) override {}
+  void interrupt(std::uint64_t) override {}
 
   boost::asio::io_context context;
   std::vector<json> written;   // answers and channel messages, in order
