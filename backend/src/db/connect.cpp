@@ -41,6 +41,10 @@ std::expected<OwnedConnection, Error> open_connection(const std::string& conninf
   return conn;
 }
 
+bool is_lost(PGconn* conn) {
+  return PQstatus(conn) != CONNECTION_OK || PQconsumeInput(conn) == 0 || PQstatus(conn) != CONNECTION_OK;
+}
+
 bool is_read_only(PGconn* conn) {
   return reports_on(conn, "in_hot_standby") || reports_on(conn, "default_transaction_read_only");
 }

@@ -24,6 +24,10 @@ using OwnedConnection = std::unique_ptr<PGconn, ConnectionCloser>;
 [[nodiscard]] std::expected<OwnedConnection, Error> open_connection(const std::string& conninfo,
                                                                     const std::string& application_name);
 
+// True when the connection can no longer be used: libpq saw it break, or reading what the server
+// sent finds it closed (a send that failed leaves libpq's own status as it was).
+[[nodiscard]] bool is_lost(PGconn* conn);
+
 // True when the server behind an open connection no longer takes writes (it became a standby, or
 // default_transaction_read_only was turned on), as the server last reported.
 [[nodiscard]] bool is_read_only(PGconn* conn);

@@ -17,10 +17,8 @@ class Pool::Lease {
   Lease& operator=(const Lease&) = delete;
   ~Lease() {
     if (PGconn* raw = conn_.get()) {
-      if (PQstatus(raw) == CONNECTION_OK && PQtransactionStatus(raw) != PQTRANS_IDLE) {
-        PQclear(PQexec(raw, "ROLLBACK"));
-      }
-      if (PQstatus(raw) != CONNECTION_OK) {
+      if (!is_lost(raw) && PQtransactionStatus(raw) != PQTRANS_IDLE) PQclear(PQexec(raw, "ROLLBACK"));
+      if (is_lost(raw)) {
         // The server went away; the idle connections to it are as good as gone too.
         pool_.forget_idle();
         conn_.reset();
@@ -123,7 +121,7 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
     Connection conn(lease.raw());
     auto begun = conn.exec("begin");
     if (!begun) {
-      if (may_retry && PQstatus(lease.raw()) != CONNECTION_OK) continue;
+      if (may_retry && is_lost(lease.raw())) continue;
       return std::unexpected(begun.error());
     }
     if (may_retry && is_read_only(lease.raw())) {
@@ -137,14 +135,14 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
     }
     if (!work(conn)) return {};  // the lease rolls back
     if (PQtransactionStatus(lease.raw()) != PQTRANS_INTRANS) {
-      if (PQstatus(lease.raw()) != CONNECTION_OK) return std::unexpected(error_of(lease.raw(), nullptr));
+      if (is_lost(lease.raw())) return std::unexpected(error_of(lease.raw(), nullptr));
       // The work ignored a failed statement; committing now would report a rollback as success.
       return std::unexpected(server_error(sqlstate::in_failed_sql_transaction,
                                           "the transaction failed and was rolled back, nothing was saved"));
     }
     auto committed = conn.exec("commit");
     if (!committed) {
-      if (PQstatus(lease.raw()) == CONNECTION_OK) return std::unexpected(committed.error());
+      if (!is_lost(lease.raw())) return std::unexpected(committed.error());
       return std::unexpected(server_error(
           sqlstate::transaction_resolution_unknown,
           "the database connection was lost while committing; the change may or may not have been saved"));
