@@ -18,7 +18,7 @@
 namespace reelmark::backend::db {
 
 struct PoolOptions {
-  std::string conninfo;                               // a libpq connection string or postgresql:// URL
+  std::string conninfo;  // a libpq connection string or postgresql:// URL, with one host or several
   std::string application_name = "reelmark-backend";  // tells the pools apart in pg_stat_activity
   std::size_t size = 10;
   std::chrono::milliseconds wait = std::chrono::seconds(30);  // for a free connection
