@@ -8,6 +8,18 @@
 #include "db/sqlstate.hpp"
 
 namespace reelmark::backend::auth {
+namespace {
+
+// A database that cannot be reached is a passing outage the client may try again after, not a
+// fault of the request.
+AuthError database_failure(const db::Error& error) {
+  if (db::sqlstate::means_unavailable(error.sqlstate)) {
+    return {503, "unexpected_failure", "The database is unavailable; try again in a moment"};
+  }
+  return errors::unexpected("Database error while handling the request");
+}
+
+}  // namespace
 
 Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
   std::optional<Answer> answer;
@@ -21,7 +33,7 @@ Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
         answer = std::unexpected(errors::email_exists());
       } else {
         spdlog::error("auth: database statement failed: {} ({})", e.error().message, e.error().sqlstate);
-        answer = std::unexpected(errors::unexpected("Database error while handling the request"));
+        answer = std::unexpected(database_failure(e.error()));
       }
       return false;
     }
@@ -32,7 +44,7 @@ Answer transact(Context& ctx, const std::function<Answer(Tx&)>& fn) {
   if (!done) {
     spdlog::error("auth: transaction failed: {} ({})", done.error().message, done.error().sqlstate);
     if (answer && !answer->has_value()) return answer.value();
-    return std::unexpected(errors::unexpected("Database error while handling the request"));
+    return std::unexpected(database_failure(done.error()));
   }
   for (const auto& action : after_commit) action();
   if (!answer) return std::unexpected(errors::unexpected("The request was not handled"));

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <memory>
 #include <set>
 #include <stdexcept>
 
+#include "db/connect.hpp"
 #include "db/database.hpp"
 #include "db/error.hpp"
 #include "files/atomic_file.hpp"
@@ -16,10 +16,6 @@
 namespace reelmark::backend::db {
 namespace fs = std::filesystem;
 namespace {
-
-struct Closer {
-  void operator()(PGconn* conn) const noexcept { PQfinish(conn); }
-};
 
 bool is_migration_name(const std::string& name) {
   return name.size() > 9 &&
@@ -98,12 +94,9 @@ std::vector<fs::path> migration_files(const fs::path& dir) {
 
 std::vector<std::string> apply_migrations(const std::string& conninfo, const fs::path& dir) {
   const auto files = migration_files(dir);
-  std::unique_ptr<PGconn, Closer> conn(PQconnectdb(conninfo.c_str()));
-  if (PQstatus(conn.get()) != CONNECTION_OK) {
-    throw std::runtime_error(std::string("cannot connect to apply migrations: ") +
-                             PQerrorMessage(conn.get()));
-  }
-  PGconn* raw = conn.get();
+  auto conn = open_connection(conninfo, "reelmark-backend migrations");
+  if (!conn) throw std::runtime_error("cannot apply migrations: " + conn.error().message);
+  PGconn* raw = conn->get();
   Connection connection(raw);
   // Most starts find every file applied: one query says so, without the lock or the set-up
   // statements, which would also count as schema changes. A database that has never had

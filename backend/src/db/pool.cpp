@@ -2,15 +2,11 @@
 
 #include <libpq-fe.h>
 
-#include <array>
-
 #include "db/error.hpp"
 #include "db/sqlstate.hpp"
 #include "http/json_text.hpp"
 
 namespace reelmark::backend::db {
-
-void Pool::Closer::operator()(PGconn* conn) const noexcept { PQfinish(conn); }
 
 // One borrowed connection. Whatever happens inside the work (an error, an exception), the
 // connection goes back with no transaction open, or is closed when it can no longer be trusted.
@@ -20,14 +16,21 @@ class Pool::Lease {
   Lease(const Lease&) = delete;
   Lease& operator=(const Lease&) = delete;
   ~Lease() {
-    PGconn* raw = conn_.get();
-    if (PQstatus(raw) == CONNECTION_OK && PQtransactionStatus(raw) != PQTRANS_IDLE) {
-      PQclear(PQexec(raw, "ROLLBACK"));
+    if (PGconn* raw = conn_.get()) {
+      if (!is_lost(raw) && PQtransactionStatus(raw) != PQTRANS_IDLE) PQclear(PQexec(raw, "ROLLBACK"));
+      if (is_lost(raw)) {
+        // The server went away; the idle connections to it are as good as gone too.
+        pool_.forget_idle();
+        conn_.reset();
+      } else if (PQtransactionStatus(raw) != PQTRANS_IDLE || is_read_only(raw)) {
+        conn_.reset();
+      }
     }
-    if (PQstatus(raw) != CONNECTION_OK || PQtransactionStatus(raw) != PQTRANS_IDLE) conn_.reset();
     pool_.release(std::move(conn_));
   }
   [[nodiscard]] PGconn* raw() const { return conn_.get(); }
+  // Closes the connection now rather than keep it for the next borrower.
+  void discard() { conn_.reset(); }
 
  private:
   Pool& pool_;
@@ -39,20 +42,10 @@ Pool::Pool(PoolOptions options) : options_(std::move(options)) {}
 Pool::~Pool() = default;
 
 std::expected<Pool::Owned, Error> Pool::connect() const {
-  // Keywords after dbname override what the connection string says.
-  const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
-  const std::array<const char*, 3> values{options_.conninfo.c_str(), options_.application_name.c_str(),
-                                          nullptr};
-  Owned conn(PQconnectdbParams(keywords.data(), values.data(), 1));
-  constexpr auto cannot_connect = sqlstate::sqlclient_unable_to_establish_sqlconnection;
-  if (!conn) {
-    return std::unexpected(server_error(cannot_connect, "out of memory opening a connection"));
-  }
-  if (PQstatus(conn.get()) != CONNECTION_OK) {
-    return std::unexpected(server_error(
-        cannot_connect, std::string("could not connect to the database: ") + PQerrorMessage(conn.get())));
-  }
-  Connection connection(conn.get());
+  auto conn = open_connection(options_.conninfo, options_.application_name);
+  if (!conn) return conn;
+  // Session settings live as long as the connection: every new one gets them again.
+  Connection connection(conn->get());
   const auto timeout = std::to_string(options_.statement_timeout.count());
   if (auto set = connection.exec("select set_config('statement_timeout', $1, false)", {timeout}); !set) {
     return std::unexpected(set.error());
@@ -60,7 +53,7 @@ std::expected<Pool::Owned, Error> Pool::connect() const {
   return conn;
 }
 
-std::expected<Pool::Owned, Error> Pool::acquire() {
+std::expected<Pool::Borrowed, Error> Pool::acquire() {
   std::unique_lock lock(mutex_);
   const bool free =
       returned_.wait_for(lock, options_.wait, [&] { return !idle_.empty() || open_ < options_.size; });
@@ -72,7 +65,7 @@ std::expected<Pool::Owned, Error> Pool::acquire() {
   if (!idle_.empty()) {
     Owned conn = std::move(idle_.back());
     idle_.pop_back();
-    return conn;
+    return Borrowed{std::move(conn), true};
   }
   ++open_;
   lock.unlock();
@@ -81,8 +74,9 @@ std::expected<Pool::Owned, Error> Pool::acquire() {
     lock.lock();
     --open_;
     returned_.notify_one();
+    return std::unexpected(conn.error());
   }
-  return conn;
+  return Borrowed{std::move(*conn), false};
 }
 
 void Pool::release(Owned conn) {
@@ -97,24 +91,43 @@ void Pool::release(Owned conn) {
   returned_.notify_one();
 }
 
+void Pool::forget_idle() {
+  std::vector<Owned> closing;
+  {
+    std::lock_guard lock(mutex_);
+    closing.swap(idle_);
+    open_ -= closing.size();
+  }
+  returned_.notify_all();
+}
+
 std::expected<void, Error> Pool::check() {
-  auto conn = acquire();
-  if (!conn) return std::unexpected(conn.error());
-  release(std::move(*conn));
+  auto borrowed = acquire();
+  if (!borrowed) return std::unexpected(borrowed.error());
+  release(std::move(borrowed->conn));
   return {};
 }
 
 std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& work) {
-  // A connection that broke while idle (the server restarted) fails at BEGIN, before anything
-  // ran, so one retry on a fresh connection is safe.
-  for (int attempt = 0;; ++attempt) {
-    auto owned = acquire();
-    if (!owned) return std::unexpected(owned.error());
-    Lease lease(*this, std::move(*owned));
+  // A reused connection whose server went away (a restart, a failover) fails at BEGIN, before
+  // any work ran, or turns out read-only right after it: trying again on another connection is
+  // safe then. Once the work has run it is never run again, since what it did outside the
+  // database (and a COMMIT that may have landed) cannot be undone.
+  for (std::size_t attempt = 0;; ++attempt) {
+    auto borrowed = acquire();
+    if (!borrowed) return std::unexpected(borrowed.error());
+    const bool may_retry = borrowed->reused && attempt <= options_.size;
+    Lease lease(*this, std::move(borrowed->conn));
     Connection conn(lease.raw());
-    if (auto begun = conn.exec("begin"); !begun) {
-      if (attempt == 0 && PQstatus(lease.raw()) != CONNECTION_OK) continue;
+    auto begun = conn.exec("begin");
+    if (!begun) {
+      if (may_retry && is_lost(lease.raw())) continue;
       return std::unexpected(begun.error());
+    }
+    if (may_retry && is_read_only(lease.raw())) {
+      forget_idle();
+      lease.discard();
+      continue;
     }
     if (set_up && !set_up(conn)) {
       return std::unexpected(
@@ -122,12 +135,18 @@ std::expected<void, Error> Pool::transaction(const Work& set_up, const Work& wor
     }
     if (!work(conn)) return {};  // the lease rolls back
     if (PQtransactionStatus(lease.raw()) != PQTRANS_INTRANS) {
+      if (is_lost(lease.raw())) return std::unexpected(error_of(lease.raw(), nullptr));
       // The work ignored a failed statement; committing now would report a rollback as success.
       return std::unexpected(server_error(sqlstate::in_failed_sql_transaction,
                                           "the transaction failed and was rolled back, nothing was saved"));
     }
     auto committed = conn.exec("commit");
-    if (!committed) return std::unexpected(committed.error());
+    if (!committed) {
+      if (!is_lost(lease.raw())) return std::unexpected(committed.error());
+      return std::unexpected(server_error(
+          sqlstate::transaction_resolution_unknown,
+          "the database connection was lost while committing; the change may or may not have been saved"));
+    }
     if (std::string_view(PQcmdStatus(committed->raw())) != "COMMIT") {
       return std::unexpected(
           server_error(sqlstate::transaction_rollback, "the transaction was rolled back at COMMIT"));

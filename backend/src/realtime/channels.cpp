@@ -232,6 +232,20 @@ void Channels::recheck_member(std::uint64_t member_id) {
   }
 }
 
+void Channels::interrupt_member(std::uint64_t member_id) {
+  for (const auto& [topic, joined] : channels_) {
+    if (joined.member->id != member_id) continue;
+    const auto wire_topic = topic;
+    const auto join_ref = joined.member->join_ref;
+    constexpr std::string_view reason =
+        "the connection to the database was interrupted and messages may have been missed; join again";
+    answer(system_message(wire_topic, join_ref, "system", false, reason));
+    link_.queue(
+        encode({join_ref, std::nullopt, wire_topic, "phx_error", {{"reason", reason}}, std::nullopt}, vsn_));
+    return drop_channel(wire_topic);
+  }
+}
+
 void Channels::recheck_private(std::optional<Message> message, std::shared_ptr<Member> member,
                                db::Caller caller) {
   const auto epoch = core_->hub.access_epoch(member->id);

@@ -57,6 +57,9 @@ class Channels {
   void leave_all();
   // Asks the policies again for a member of these channels, keeping or closing its channel.
   void recheck_member(std::uint64_t member_id);
+  // Ends a member's channel with a channel error, after which the client joins again (and
+  // refetches what it shows, since changes may have been missed).
+  void interrupt_member(std::uint64_t member_id);
   // Answers a push in the connection's protocol version.
   void answer(const Message& message);
 

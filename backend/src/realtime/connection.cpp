@@ -77,6 +77,12 @@ void Connection::recheck_access(std::uint64_t member_id) {
   });
 }
 
+void Connection::interrupt(std::uint64_t member_id) {
+  asio::post(ws_.get_executor(), [self = shared_from_this(), member_id] {
+    if (!self->closing_) self->channels_.interrupt_member(member_id);
+  });
+}
+
 std::size_t Connection::room() const {
   const auto taken = posted_.load() + queued_.load();
   const auto limit = outbox_.limits().frames;

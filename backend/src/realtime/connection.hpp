@@ -37,6 +37,8 @@ class Connection final : public Sink, private ChannelLink, public std::enable_sh
   [[nodiscard]] std::size_t room() const override;
   // Any thread: has the channels ask the policies again for the member, on the strand.
   void recheck_access(std::uint64_t member_id) override;
+  // Any thread: ends the member's channel with an error, on the strand.
+  void interrupt(std::uint64_t member_id) override;
 
  private:
   // ChannelLink: what the channels use of this connection.

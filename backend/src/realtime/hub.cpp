@@ -227,6 +227,14 @@ bool Hub::watches(std::uint32_t table_oid) const {
   return watched_.contains(table_oid);
 }
 
+std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> Hub::members() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> all;
+  all.reserve(members_.size());
+  for (const auto& [id, member] : members_) all.emplace_back(id, member->sink);
+  return all;
+}
+
 std::vector<ChangeAudience> Hub::change_audience(std::uint32_t table_oid) const {
   std::lock_guard lock(mutex_);
   std::vector<ChangeAudience> audience;

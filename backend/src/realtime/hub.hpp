@@ -47,6 +47,10 @@ class Sink {
   [[nodiscard]] virtual std::size_t room() const = 0;
   // The rights of the member's topic changed: ask the policies again (any thread).
   virtual void recheck_access(std::uint64_t member_id) = 0;
+  // Messages for the member may have been lost on the way here (the database connection that
+  // carries them was away): end its channel so the client joins again and catches up (any
+  // thread).
+  virtual void interrupt(std::uint64_t member_id) = 0;
 };
 
 // One joined channel of one connection. Fixed once joined, except caller and rights (a new
@@ -124,6 +128,9 @@ class Hub {
   // Forgets every presence another backend held here (it stopped answering); local members
   // are told they left.
   void drop_instance(const std::string& instance);
+
+  // Every member joined here, with its sink.
+  [[nodiscard]] std::vector<std::pair<std::uint64_t, std::weak_ptr<Sink>>> members() const;
 
   [[nodiscard]] bool watches(std::uint32_t table_oid) const;
   // The members with row-change subscriptions on the table, of any event.

@@ -3,44 +3,44 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
-#include <array>
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 #include <spdlog/spdlog.h>
+
+#include "db/connect.hpp"
 
 namespace reelmark::backend::realtime {
 namespace {
 
-struct Finish {
-  void operator()(PGconn* conn) const noexcept { PQfinish(conn); }
-};
-using Owned = std::unique_ptr<PGconn, Finish>;
+using Owned = db::OwnedConnection;
 
 constexpr auto poll_interval = std::chrono::milliseconds(200);
-constexpr auto reconnect_delay = std::chrono::seconds(1);
+// Between attempts to reopen a lost connection: quick at first (a restart or a failover is
+// usually over in seconds), then no more often than every few seconds.
+constexpr auto first_reconnect_delay = std::chrono::milliseconds(250);
+constexpr auto longest_reconnect_delay = std::chrono::seconds(5);
 
 Owned open(const std::string& conninfo, const std::vector<std::string>& channels, const std::string& name) {
-  const std::string application = "reelmark-backend " + name;
-  const std::array<const char*, 3> keywords{"dbname", "application_name", nullptr};
-  const std::array<const char*, 3> values{conninfo.c_str(), application.c_str(), nullptr};
-  Owned conn(PQconnectdbParams(keywords.data(), values.data(), 1));
-  if (!conn || PQstatus(conn.get()) != CONNECTION_OK) {
-    spdlog::warn("{}: cannot open the listening connection: {}", name,
-                 conn ? PQerrorMessage(conn.get()) : "out of memory");
+  auto conn = db::open_connection(conninfo, "reelmark-backend " + name);
+  if (!conn) {
+    spdlog::warn("{}: cannot open the listening connection: {}", name, conn.error().message);
     return nullptr;
   }
   for (const auto& channel : channels) {
-    char* quoted = PQescapeIdentifier(conn.get(), channel.c_str(), channel.size());
+    char* quoted = PQescapeIdentifier(conn->get(), channel.c_str(), channel.size());
     const std::string sql = std::string("listen ") + quoted;
     PQfreemem(quoted);
-    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn.get(), sql.c_str()), PQclear);
+    std::unique_ptr<PGresult, decltype(&PQclear)> result(PQexec(conn->get(), sql.c_str()), PQclear);
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) {
-      spdlog::warn("{}: {} failed: {}", name, sql, PQerrorMessage(conn.get()));
+      spdlog::warn("{}: {} failed: {}", name, sql, PQerrorMessage(conn->get()));
       return nullptr;
     }
   }
-  return conn;
+  return std::move(*conn);
 }
 
 }  // namespace
@@ -65,12 +65,17 @@ Listener::~Listener() {
 
 void Listener::run(const std::stop_token& stop) {
   bool connected_before = false;
+  auto delay = std::chrono::milliseconds(first_reconnect_delay);
   while (!stop.stop_requested()) {
     auto conn = open(conninfo_, channels_, name_);
     if (!conn) {
-      std::this_thread::sleep_for(reconnect_delay);
+      std::mutex mutex;
+      std::unique_lock lock(mutex);
+      std::condition_variable_any().wait_for(lock, stop, delay, [] { return false; });
+      delay = std::min<std::chrono::milliseconds>(delay * 2, longest_reconnect_delay);
       continue;
     }
+    delay = first_reconnect_delay;
     if (connected_before) spdlog::warn("{}: listening again; notifications of the gap are lost", name_);
     if (on_ready_) on_ready_();
     if (!connected_before) listening_.set_value();

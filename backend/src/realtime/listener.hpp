@@ -3,8 +3,9 @@
 // and broadcasts and presence from other backends), on a thread of its own; the server's
 // record of ended sessions listens through one as well. This is the one
 // libpq user outside src/db: a listening session holds its connection for good, which the
-// pool's one-transaction road does not offer. A lost connection is reopened after a second;
-// notifications sent meanwhile are lost, which the log says.
+// pool's one-transaction road does not offer. A lost connection is reopened, quickly at first and
+// then every few seconds, to whichever server takes writes by then (the database may have failed
+// over); notifications sent meanwhile are lost, which the log says and on_ready must make good.
 #include <chrono>
 #include <functional>
 #include <future>

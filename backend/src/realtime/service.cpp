@@ -7,6 +7,7 @@
 #include <iterator>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -128,7 +129,17 @@ RealtimeService::RealtimeService(db::Database& database, const tokens::Signer& s
           core_->relay.receive(payload);
         }
       },
-      nullptr);
+      [this, first = true]() mutable {
+        if (std::exchange(first, false)) return;
+        // Row changes, broadcasts and presence of the gap never arrived: every channel joins
+        // again, and the client refetches what it shows once joined.
+        const auto members = core_->hub.members();
+        spdlog::warn("realtime: asking {} channel(s) to join again after the database connection returned",
+                     members.size());
+        for (const auto& [member_id, sink] : members) {
+          if (auto connection = sink.lock()) connection->interrupt(member_id);
+        }
+      });
   if (!listener_->wait_until_listening(listen_wait)) {
     throw std::runtime_error("realtime: the database did not accept the listening connection");
   }

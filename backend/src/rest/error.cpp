@@ -21,6 +21,7 @@ nlohmann::json text_or_null(const std::string& text) {
 int status_for(std::string_view state, bool anonymous) {
   auto starts = [&](std::string_view prefix) { return state.starts_with(prefix); };
   namespace code = db::sqlstate;
+  if (code::means_unavailable(state)) return 503;  // unreachable or restarting: worth trying again
   if (state == code::insufficient_privilege) return anonymous ? 401 : 403;  // who is asking decides
   if (state == code::foreign_key_violation) return 409;                     // conflicts with other rows
   if (state == code::unique_violation) return 409;                          // duplicate key
@@ -37,7 +38,6 @@ int status_for(std::string_view state, bool anonymous) {
     }
     return status >= 100 ? status : 500;
   }
-  if (starts("08")) return 503;  // connection exception: the database is unreachable
   if (starts("09")) return 500;  // triggered action exception
   if (starts("0L")) return 403;  // invalid grantor
   if (starts("0P")) return 403;  // invalid role specification

@@ -61,6 +61,9 @@ StorageError from_database(const db::Error& error) {
   if (error.sqlstate == db::sqlstate::foreign_key_violation) {
     return {404, "NoSuchBucket", error.message};
   }
+  if (db::sqlstate::means_unavailable(error.sqlstate)) {
+    return {503, "DatabaseUnavailable", "the database is unavailable, try again shortly: " + error.message};
+  }
   return internal("the database failed: " + error.message);
 }
 

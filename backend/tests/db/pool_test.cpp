@@ -1,8 +1,14 @@
 // The database road against the real embedded cluster this binary shares (test_cluster.hpp).
 #include "db/pool.hpp"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -178,6 +184,98 @@ TEST(Pool, BrokenConnectionsAreReplaced) {
   });
   ASSERT_FALSE(killed);
   EXPECT_TRUE(pool.as_owner([](Connection& conn) { return conn.exec("select 1").has_value(); }));
+}
+
+TEST(Pool, AfterTheServerDroppedEveryConnectionTheNextRequestWorks) {
+  // As after a restart or a failover: every idle connection is dead, not only the first.
+  auto opts = options(4);
+  opts.application_name = "pool-all-dropped";
+  Pool pool(opts);
+  std::vector<std::future<std::expected<void, Error>>> held;
+  std::promise<void> release;
+  const auto released = release.get_future().share();
+  std::atomic<int> holding = 0;
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(std::async(std::launch::async, [&] {
+      return pool.as_owner([&](Connection&) {
+        ++holding;
+        released.wait();
+        return true;
+      });
+    }));
+  }
+  while (holding < 4) std::this_thread::yield();
+  release.set_value();
+  for (auto& each : held) ASSERT_TRUE(each.get());
+  Pool killer(options(1));
+  owner_exec(killer,
+             "select count(pg_terminate_backend(pid)) from pg_stat_activity "
+             "where application_name = 'pool-all-dropped'");
+  std::string remaining = "?";
+  for (int i = 0; i < 200 && remaining != "0"; ++i) {
+    ASSERT_TRUE(killer.as_owner([&](Connection& conn) {
+      remaining =
+          scalar(conn, "select count(*) from pg_stat_activity where application_name = 'pool-all-dropped'");
+      return true;
+    }));
+    if (remaining != "0") std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ASSERT_EQ(remaining, "0");
+  auto done = pool.as_owner([](Connection& conn) { return conn.exec("select 1").has_value(); });
+  EXPECT_TRUE(done) << done.error().message;
+}
+
+TEST(Pool, ACommitWhoseConnectionDiesIsNeverRunAgain) {
+  // The connection dies during COMMIT (a deferred trigger ends its own session): whether the
+  // row landed is unknown, so the work is not repeated and the error says so.
+  Pool pool(options(2));
+  owner_exec(pool, "create table if not exists pool_commit_lost (id int)");
+  owner_exec(
+      pool,
+      "create or replace function pool_commit_lost_end() returns trigger language plpgsql as "
+      "$$ begin perform pg_terminate_backend(pg_backend_pid()); perform pg_sleep(5); return null; end $$");
+  owner_exec(
+      pool,
+      "do $$ begin if not exists (select from pg_trigger where tgname = 'pool_commit_lost_end') then "
+      "create constraint trigger pool_commit_lost_end after insert on pool_commit_lost "
+      "deferrable initially deferred for each row execute function pool_commit_lost_end(); end if; end $$");
+  int runs = 0;
+  auto done = pool.as_owner([&](Connection& conn) {
+    ++runs;
+    return conn.exec("insert into pool_commit_lost values (1)").has_value();
+  });
+  ASSERT_FALSE(done);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(done.error().sqlstate, "08007");
+  EXPECT_EQ(done.error().message,
+            "the database connection was lost while committing; the change may or may not have been saved");
+  EXPECT_TRUE(pool.as_owner([](Connection& conn) { return conn.exec("select 1").has_value(); }));
+}
+
+TEST(Pool, AConnectThatGetsNoAnswerGivesUp) {
+  // A host that takes the connection and never answers, as a machine that vanished behind a
+  // load balancer would.
+  const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listening, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listening, 4), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length), 0);
+  const auto port = std::to_string(ntohs(address.sin_port));
+  Pool pool({.conninfo = "postgresql://postgres@127.0.0.1:" + port + "/postgres", .size = 1});
+  auto attempt =
+      std::async(std::launch::async, [&] { return pool.as_owner([](Connection&) { return true; }); });
+  // Far longer than the connect may take; without a bound it would wait for good.
+  ASSERT_EQ(attempt.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+  const auto done = attempt.get();
+  ::close(listening);
+  ASSERT_FALSE(done);
+  EXPECT_EQ(done.error().sqlstate, "08001");
+  EXPECT_NE(done.error().message.find("could not connect to the database"), std::string::npos)
+      << done.error().message;
 }
 
 TEST(Pool, WaitsForAFreeConnectionThenGivesUp) {

@@ -35,6 +35,7 @@ class FakeLink final : public ChannelLink, public Sink, public std::enable_share
   }
   [[nodiscard]] std::size_t room() const override { return 100; }
   void recheck_access(std::uint64_t) override {}
+  void interrupt(std::uint64_t) override {}
 
   boost::asio::io_context context;
   std::vector<json> written;   // answers and channel messages, in order
@@ -175,6 +176,32 @@ TEST(Channels, ANewTokenIsWhatTheWatchLaterEnds) {
   EXPECT_EQ(bench.written()[0]["payload"]["message"], "Token has expired 1 seconds ago");
   EXPECT_EQ(bench.written()[1]["event"], "phx_close");
   EXPECT_FALSE(bench.joined());
+}
+
+TEST(Channels, AnInterruptedChannelErrorsSoTheClientJoinsAgain) {
+  Bench bench;
+  bench.join(json::object());
+  const auto members = bench.core->hub.members();
+  ASSERT_EQ(members.size(), 1U);
+  bench.channels.interrupt_member(members[0].first + 1000);  // not one of these channels
+  EXPECT_TRUE(bench.written().empty());
+
+  bench.channels.interrupt_member(members[0].first);
+  const auto& written = bench.written();
+  ASSERT_EQ(written.size(), 2U);
+  EXPECT_EQ(written[0]["event"], "system");
+  EXPECT_EQ(written[0]["payload"]["status"], "error");
+  EXPECT_NE(written[0]["payload"]["message"].get<std::string>().find("may have been missed"),
+            std::string::npos);
+  // The client library takes a channel error as the cue to join again.
+  EXPECT_EQ(written[1]["event"], "phx_error");
+  EXPECT_EQ(written[1]["topic"], room_topic);
+  EXPECT_EQ(written[1]["join_ref"], "1");
+  EXPECT_FALSE(bench.joined());
+  EXPECT_TRUE(bench.core->hub.members().empty());
+
+  bench.join(json::object());
+  EXPECT_TRUE(bench.joined());
 }
 
 TEST(Channels, BroadcastsReachTheSenderAndAreAcknowledgedOnlyWhenAsked) {

@@ -17,6 +17,7 @@ struct Collect final : Sink {
   }
   [[nodiscard]] std::size_t room() const override { return 1; }
   void recheck_access(std::uint64_t) override {}
+  void interrupt(std::uint64_t) override {}
 };
 
 std::shared_ptr<Member> member_on(std::string topic, std::uint64_t id, const std::shared_ptr<Collect>& sink) {

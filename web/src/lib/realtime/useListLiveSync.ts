@@ -57,7 +57,13 @@ export function useListLiveSync({ channel, tables, onChange, enabled = true }: L
       invalidateKeys(client, entry.queryKeys ?? []);
       latestOnChange.current?.(change);
     });
-    built.subscribe();
+    // A join after the first follows a lost connection: changes made meanwhile reached no one.
+    let joinedBefore = false;
+    built.subscribe((status) => {
+      if (status !== "SUBSCRIBED") return;
+      if (joinedBefore) for (const entry of parsed) invalidateKeys(client, entry.queryKeys ?? []);
+      joinedBefore = true;
+    });
     return () => {
       void source.removeChannel(built);
     };

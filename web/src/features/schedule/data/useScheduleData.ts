@@ -38,11 +38,8 @@ export function useDayShotAssignments(projectId: string | null) {
   useEffect(() => {
     if (!enabled) return undefined;
     const project = projectId as string;
-    return realtimeManager.subscribe(
-      project,
-      "shoot_day_shots",
-      () => void client.invalidateQueries({ queryKey: shootDayShotsKey(project) }),
-    );
+    const refetch = () => void client.invalidateQueries({ queryKey: shootDayShotsKey(project) });
+    return realtimeManager.subscribe(project, "shoot_day_shots", refetch, { onJoined: refetch });
   }, [client, enabled, projectId]);
   return { assignments: useMemo(() => query.data ?? [], [query.data]), isLoading: query.isLoading };
 }

@@ -53,7 +53,8 @@ export function useShootDays(projectId: string | null) {
   useEffect(() => {
     if (!enabled) return undefined;
     const project = projectId as string;
-    return realtimeManager.subscribe(project, "shoot_days", () => void client.invalidateQueries({ queryKey: shootDaysKey(project) }));
+    const refetch = () => void client.invalidateQueries({ queryKey: shootDaysKey(project) });
+    return realtimeManager.subscribe(project, "shoot_days", refetch, { onJoined: refetch });
   }, [client, enabled, projectId]);
 
   const create = useMutation({

@@ -93,6 +93,22 @@ describe("useListLiveSync", () => {
     expect(open()).toHaveLength(0);
   });
 
+  it("refetches every list when the channel joins again, not when it first joins", () => {
+    const { wrapper, only, keysInvalidated } = harness();
+    const tables = [
+      { table: "folders", filter: "owner_id=eq.u1", queryKeys: [["folders"]] },
+      { table: "projects", queryKeys: [["projects"], ["projects", "u1"]] },
+    ];
+    renderHook(() => useListLiveSync({ channel: "dashboard", tables }), { wrapper });
+    const channel = only();
+    channel.report("SUBSCRIBED");
+    expect(keysInvalidated()).toEqual([]);
+    channel.report("CHANNEL_ERROR");
+    expect(keysInvalidated()).toEqual([]);
+    channel.report("SUBSCRIBED");
+    expect(keysInvalidated()).toEqual([["folders"], ["projects"], ["projects", "u1"]]);
+  });
+
   it("gives each mounted list its own channel and opens none while disabled", () => {
     const { wrapper, open } = harness();
     const tables = [{ table: "folders", filter: "owner_id=eq.u1" }];

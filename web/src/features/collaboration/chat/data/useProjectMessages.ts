@@ -21,9 +21,8 @@ export function useProjectMessages(projectId: string | undefined) {
   // Live changes arrive only while the project's realtime is on (someone else has it open).
   useEffect(() => {
     if (!projectId || !userId) return;
-    return realtimeManager.subscribe(projectId, "project_messages", () => {
-      void queryClient.invalidateQueries({ queryKey: projectMessagesKey(projectId) });
-    });
+    const refetch = () => void queryClient.invalidateQueries({ queryKey: projectMessagesKey(projectId) });
+    return realtimeManager.subscribe(projectId, "project_messages", refetch, { onJoined: refetch });
   }, [projectId, userId, queryClient]);
 
   const optimistic = async (change: (messages: ProjectMessage[]) => ProjectMessage[]) => {
