@@ -256,12 +256,8 @@ test('a database function whose answer the network lost is not run again', { tim
   const { projectId } = await projectWithShot(user);
   const page = await openTab(user);
   await recordToasts(page);
-  await page.evaluate(
-    (project) => window.reelmarkOfflineQueue.enqueueActivity({ p_project_id: project, p_surface: 'shotlist', p_action: 'shot_updated' }),
-    projectId,
-  );
-
-  // The call runs on the backend, and the connection drops before the tab hears back.
+  // The first call runs on the backend, and the connection drops before the tab hears back. Set
+  // before the write is queued, so whichever replay sends it first, the page's own or the test's.
   const backendOrigin = new URL(stack.backend.url).origin;
   await page.route(
     `${backendOrigin}/rest/v1/rpc/log_project_activity`,
@@ -271,7 +267,13 @@ test('a database function whose answer the network lost is not run again', { tim
     },
     { times: 1 },
   );
-  assert.equal(await page.evaluate(() => window.reelmarkOfflineQueue.replay()), 'offline');
+  await page.evaluate(
+    (project) => window.reelmarkOfflineQueue.enqueueActivity({ p_project_id: project, p_surface: 'shotlist', p_action: 'shot_updated' }),
+    projectId,
+  );
+
+  // One replay loses the answer; the next finds the write sent and unconfirmed.
+  await page.evaluate(() => window.reelmarkOfflineQueue.replay());
   await page.evaluate(() => window.reelmarkOfflineQueue.replay());
 
   assert.equal(await activityCount(projectId), 1);
