@@ -1,8 +1,8 @@
 // The offline write queue and the offline banner in Chromium against a real backend: writes made
 // while the backend is unreachable survive a reload and arrive exactly once each when the page is
-// back online, whichever of the user's tabs replays them and even when a tab closes mid-replay;
-// the user learns what was saved and what was not; going offline shows the banner promptly, with
-// its icon and the age of the data shown.
+// back online, whichever of the user's tabs replays them, even when a tab closes mid-replay or the
+// network loses an answer; the user learns what was saved and what was not; going offline shows
+// the banner promptly, with its icon and the age of the data shown.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -249,6 +249,38 @@ test('a tab that closes mid-replay leaves no write to be sent twice', { timeout:
   assert.equal((await storedKeys(third, user.userId, 'offline_write_deadletter')).length, 1);
   await toastShown(third, /1 change may already have been saved and was set aside/);
   await third.close();
+});
+
+test('a database function whose answer the network lost is not run again', { timeout: 240_000 }, async () => {
+  const user = await signedInUser(stack.backend, 'lostanswer');
+  const { projectId } = await projectWithShot(user);
+  const page = await openTab(user);
+  await recordToasts(page);
+  // The first call runs on the backend, and the connection drops before the tab hears back. Set
+  // before the write is queued, so whichever replay sends it first, the page's own or the test's.
+  const backendOrigin = new URL(stack.backend.url).origin;
+  await page.route(
+    `${backendOrigin}/rest/v1/rpc/log_project_activity`,
+    async (route) => {
+      await route.fetch();
+      await route.abort('connectionreset');
+    },
+    { times: 1 },
+  );
+  await page.evaluate(
+    (project) => window.reelmarkOfflineQueue.enqueueActivity({ p_project_id: project, p_surface: 'shotlist', p_action: 'shot_updated' }),
+    projectId,
+  );
+
+  // One replay loses the answer; the next finds the write sent and unconfirmed.
+  await page.evaluate(() => window.reelmarkOfflineQueue.replay());
+  await page.evaluate(() => window.reelmarkOfflineQueue.replay());
+
+  assert.equal(await activityCount(projectId), 1);
+  assert.equal(await queuedCount(page, user.userId), 0);
+  assert.equal((await storedKeys(page, user.userId, 'offline_write_deadletter')).length, 1);
+  await toastShown(page, /1 change may already have been saved and was set aside/);
+  await page.close();
 });
 
 test('a replay where some writes fail and others succeed tells the user both', { timeout: 240_000 }, async () => {

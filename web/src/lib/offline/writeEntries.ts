@@ -11,7 +11,8 @@ export interface OfflineWriteEntry {
   // aside) applies only while the stored entry still carries the revision the replay sent.
   revision: string;
   // Set just before a replay sends this revision and dropped when the backend turns it down. An
-  // entry still carrying it was sent by a replay that never learned the outcome (its tab closed).
+  // entry still carrying it was sent by a replay that never learned the outcome (its tab closed,
+  // or the network lost the answer to a write that could apply twice).
   sentAt?: number;
 }
 

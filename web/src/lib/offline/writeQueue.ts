@@ -11,10 +11,12 @@
 // - A replayed insert carries the row's id and is ignored when that row exists; a delete is
 //   idempotent; an update applies only to the row version it was made against. An entry whose
 //   removal failed after it was applied is remembered and not sent again.
-// - One tab replays a user's queue at a time. An entry is marked as sent before it is sent; one
-//   still marked when the next replay finds it was sent by a tab that closed before it heard
-//   back. Such an entry is sent again only when that cannot apply it twice (see
-//   afterUnconfirmedSend); otherwise it is set aside for the user.
+// - One tab replays a user's queue at a time. An entry is marked as sent before it is sent, and a
+//   replay sends only an entry that no other replay marked since it was read. One still marked
+//   when the next replay finds it was sent by a tab that closed before it heard back, or was a
+//   write that could apply twice whose answer the network lost. Such an entry is sent again only
+//   when that cannot apply it twice (see afterUnconfirmedSend); otherwise it is set aside for the
+//   user.
 // - Entries belong to one user and are replayed only while that user is signed in.
 import { errorText, isStorageLockError } from "./storageErrors";
 import { offlineStore, type OfflineKeyValue } from "./offlineStore";
@@ -190,10 +192,12 @@ export function createWriteQueue(deps: WriteQueueDeps) {
     }
 
     // Records that this revision is about to be sent; false when it must not be sent now (a
-    // newer edit replaced it, or the mark could not be stored).
+    // newer edit replaced it, another replay marked it since this one read it, or the mark could
+    // not be stored).
     async function markSent(sent: OfflineWriteEntry): Promise<boolean> {
+      const asRead = (stored: Stored) => sameRevision(sent)(stored) && stored?.sentAt === sent.sentAt;
       try {
-        return await queue.replaceIf(sent.id, sameRevision(sent), { ...sent, sentAt: now() });
+        return await queue.replaceIf(sent.id, asRead, { ...sent, sentAt: now() });
       } catch (error) {
         if (!isStorageLockError(error)) console.error("[offline-queue] could not mark a write as sent:", error);
         counts.failed += 1;
@@ -285,9 +289,11 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         }
         return true;
       } catch (error) {
-        // Without a network nothing later can succeed either, and the write is not at fault.
+        // Without a network nothing later can succeed either, and the write is not at fault. The
+        // call may still have reached the backend with only its answer lost: a write that could
+        // apply twice keeps its mark, so the next replay treats it as unconfirmed.
         if (deps.isNetworkError(error)) {
-          await restore(sent);
+          if (afterUnconfirmedSend(op) !== "keep aside") await restore(sent);
           counts.failed += 1;
           outcome = "offline";
           return false;

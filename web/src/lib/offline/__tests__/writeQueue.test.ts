@@ -314,6 +314,86 @@ describe("offline write queue", () => {
     expect((await stored())[0]?.sentAt).toBeUndefined();
   });
 
+  it("never runs a database function again when the network lost its answer", async () => {
+    const { fake, notices, queue, stored } = setup();
+    await queue.enqueueOfflineWrite("addTake", { reportShotId: "rs3", projectId: "p3" });
+    const apply = fake.backend.apply;
+    // The call reaches the backend and runs; the connection drops before the answer comes back.
+    fake.backend.apply = async (op) => {
+      fake.backend.apply = apply;
+      await apply(op);
+      throw new TypeError("Failed to fetch");
+    };
+    expect(await queue.replayOfflineQueue()).toBe("offline");
+    expect(await queue.replayOfflineQueue()).toBe("done");
+
+    expect(fake.calls).toHaveLength(1);
+    expect(await stored()).toEqual([]);
+    expect((await queue.listSetAsideWrites()).map((write) => write.reason)).toEqual(["unconfirmed"]);
+    expect(notices.at(-1)?.[1]).toBe("1 change may already have been saved and was set aside so as not to save twice");
+  });
+
+  it("sends a write once when a second replay read it before the first marked it as sent", async () => {
+    const fake = fakeBackend();
+    const userId = `user-overlap-${Date.now()}`;
+    // Gates the test opens: where the first replay waits after reading the queue, and where the
+    // second waits with its write on its way.
+    let resumeFirst = () => {};
+    const firstRead = new Promise<void>((resolve) => (resumeFirst = resolve));
+    let firstWaiting = () => {};
+    const firstHasRead = new Promise<void>((resolve) => (firstWaiting = resolve));
+    let answerSecond = () => {};
+    const secondAnswered = new Promise<void>((resolve) => (answerSecond = resolve));
+    let secondSending = () => {};
+    const secondIsSending = new Promise<void>((resolve) => (secondSending = resolve));
+
+    let firstAsks = 0;
+    const first = createWriteQueue({
+      // Counted from the replay's start: asked once as it starts and again before each entry,
+      // after the queue was read.
+      currentUserId: async () => {
+        firstAsks += 1;
+        if (firstAsks === 2) {
+          firstWaiting();
+          await firstRead;
+        }
+        return userId;
+      },
+      backend: fake.backend,
+      notify: () => {},
+      isNetworkError: () => false,
+      // Two windows of a host without the browser's lock: nothing keeps their replays apart.
+      lock: (_user, work) => work(),
+    });
+    const second = createWriteQueue({
+      currentUserId: async () => userId,
+      backend: {
+        ...fake.backend,
+        apply: async (op) => {
+          secondSending();
+          await secondAnswered;
+          return fake.backend.apply(op);
+        },
+      },
+      notify: () => {},
+      isNetworkError: () => false,
+      lock: (_user, work) => work(),
+    });
+    await first.enqueueOfflineWrite("addTake", { reportShotId: "rs4", projectId: "p4" });
+
+    firstAsks = 0;
+    const firstRun = first.replayOfflineQueue();
+    await firstHasRead;
+    const secondRun = second.replayOfflineQueue();
+    await secondIsSending;
+    resumeFirst();
+    await firstRun;
+    answerSecond();
+    await secondRun;
+
+    expect(fake.calls.map((op) => op.kind)).toEqual(["rpc"]);
+  });
+
   it("lets one replay at a time hold the lock, so two tabs send each write once", async () => {
     let held = Promise.resolve();
     // The browser's lock as two tabs see it: each waits for the other's replay to end.
