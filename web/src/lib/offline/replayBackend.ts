@@ -26,10 +26,26 @@ export function rowHolds(row: Record<string, unknown> | undefined, op: UpdateOp)
   return row !== undefined && comparedColumns(op).every((column) => dequal(row[column], op.values[column]));
 }
 
-type Reply<T> = { data: T | null; error: unknown };
+type Reply<T> = { data: T | null; error: unknown; status?: number };
+
+// A failed call that may still have been carried out: a gateway that lost its backend in the
+// middle of the request (502, 504), or a database connection that dropped during the commit.
+export class OutcomeUnknownError extends Error {
+  constructor(options: { cause: unknown }) {
+    super("The backend could not tell whether this write was saved", options);
+    this.name = "OutcomeUnknownError";
+  }
+}
+
+const COMMIT_OUTCOME_UNKNOWN = "08007";
+
+function outcomeUnknown(reply: Reply<unknown>): boolean {
+  const code = (reply.error as { code?: unknown } | null)?.code;
+  return reply.status === 502 || reply.status === 504 || code === COMMIT_OUTCOME_UNKNOWN;
+}
 
 function check<T>(reply: Reply<T>): T | null {
-  if (reply.error) throw reply.error;
+  if (reply.error) throw outcomeUnknown(reply) ? new OutcomeUnknownError({ cause: reply.error }) : reply.error;
   return reply.data;
 }
 

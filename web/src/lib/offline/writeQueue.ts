@@ -20,8 +20,8 @@
 // - Entries belong to one user and are replayed only while that user is signed in.
 import { errorText, isStorageLockError } from "./storageErrors";
 import { offlineStore, type OfflineKeyValue } from "./offlineStore";
-import type { ReplayBackend } from "./replayBackend";
 import { browserReplayLock, type ReplayLock } from "./replayLock";
+import { OutcomeUnknownError, type ReplayBackend } from "./replayBackend";
 import { NO_REPLAY_COUNTS, replayReport, type ReplayCounts } from "./replayReport";
 import { afterUnconfirmedSend, planReplay, type OfflineWriteEntry, type SetAsideReason, type SetAsideWrite } from "./writeEntries";
 
@@ -297,6 +297,10 @@ export function createWriteQueue(deps: WriteQueueDeps) {
           counts.failed += 1;
           outcome = "offline";
           return false;
+        }
+        if (error instanceof OutcomeUnknownError && afterUnconfirmedSend(op) === "keep aside") {
+          await setAside(sent, "unconfirmed", error.message, sent.retryCount ?? 0);
+          return true;
         }
         await failed(sent, error);
         return true;

@@ -2,6 +2,7 @@ import "fake-indexeddb/auto";
 import { beforeEach, describe, expect, it, vi } from "vitest";
 
 import { offlineStore } from "../offlineStore";
+import { OutcomeUnknownError } from "../replayBackend";
 import { createWriteQueue, SAVED_OFFLINE_TEXT, type NoticeKind } from "../writeQueue";
 import type { OfflineWriteEntry } from "../writeEntries";
 import { fakeBackend } from "@/test/fakeOfflineBackend";
@@ -331,6 +332,21 @@ describe("offline write queue", () => {
     expect(await stored()).toEqual([]);
     expect((await queue.listSetAsideWrites()).map((write) => write.reason)).toEqual(["unconfirmed"]);
     expect(notices.at(-1)?.[1]).toBe("1 change may already have been saved and was set aside so as not to save twice");
+  });
+
+  it("sets a database function aside when the backend cannot tell whether it ran, and sends an insert again", async () => {
+    const { fake, queue } = setup();
+    await queue.enqueueOfflineWrite("addTake", { reportShotId: "rs4", projectId: "p4" });
+    await queue.enqueueShotInsert({ id: "s4", title: "Insert" });
+    const unknown = () => new OutcomeUnknownError({ cause: { code: "08007" } });
+    fake.failNext(unknown(), unknown());
+    expect(await queue.replayOfflineQueue()).toBe("done");
+    expect(await queue.replayOfflineQueue()).toBe("done");
+
+    expect(fake.calls.map((call) => call.kind)).toEqual(["rpc", "insert", "insert"]);
+    expect(fake.table("shots").has("s4")).toBe(true);
+    const aside = await queue.listSetAsideWrites();
+    expect(aside.map((write) => [write.type, write.reason])).toEqual([["addTake", "unconfirmed"]]);
   });
 
   it("sends a write once when a second replay read it before the first marked it as sent", async () => {
