@@ -9,6 +9,7 @@ import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { readActiveVersionShots, readScenes, readShots } from "./shotlistReads";
 import { scenesKey, shotsKey, versionKey, type Shot, type ShotlistVersion } from "./shotlistRows";
 import { readActiveVersion } from "./shotlistVersionRows";
+import { readShotlistAccess, SHOTLIST_ACCESS_FRESH_MS, shotlistAccessKey } from "./useShotlistAccess";
 
 /** How long after it a read made on the way to the page still counts as the page's own. */
 export const EARLY_READ_COUNTS_MS = 10_000;
@@ -48,7 +49,14 @@ const running = new Set<string>();
 export function startShotlistReads(client: QueryClient, projectId: string | undefined): void {
   if (!projectId || projectId === PRESET_PROJECT_ID || !isOnlineNow() || running.has(projectId)) return;
   running.add(projectId);
-  void Promise.allSettled([readScenesEarly(client, projectId), readShotsEarly(client, projectId)]).then(() => running.delete(projectId));
+  const access = client.prefetchQuery({
+    queryKey: shotlistAccessKey(projectId),
+    queryFn: () => readShotlistAccess(projectId),
+    staleTime: SHOTLIST_ACCESS_FRESH_MS,
+  });
+  void Promise.allSettled([access, readScenesEarly(client, projectId), readShotsEarly(client, projectId)]).then(() =>
+    running.delete(projectId),
+  );
 }
 
 async function readScenesEarly(client: QueryClient, projectId: string): Promise<void> {
