@@ -36,7 +36,19 @@ function needsRead(client: QueryClient, key: QueryKey): boolean {
   return !query || (query.getObserversCount() === 0 && query.state.fetchStatus === "idle" && !readEarly(query));
 }
 
+// A page that was shown and left reads its lists again when it comes back: its live room was closed.
+const watchedCaches = new WeakSet<object>();
+function forgetWhenLeft(client: QueryClient): void {
+  const cache = client.getQueryCache();
+  if (watchedCaches.has(cache)) return;
+  watchedCaches.add(cache);
+  cache.subscribe((event) => {
+    if (event.type === "observerRemoved" && event.query.getObserversCount() === 0) earlyReads.delete(event.query);
+  });
+}
+
 async function readInto<T>(client: QueryClient, key: QueryKey, read: () => Promise<T>): Promise<void> {
+  forgetWhenLeft(client);
   await client.fetchQuery({ queryKey: key, queryFn: read, staleTime: 0 });
   const query = client.getQueryCache().find({ queryKey: key, exact: true });
   if (query) earlyReads.set(query, query.state.dataUpdatedAt);
