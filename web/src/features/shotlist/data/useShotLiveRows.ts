@@ -1,6 +1,8 @@
-// Keeps the cached shots live from the project's room: every changed row goes into the list as it
-// comes (a burst in one change of the list), so another user's edit, and the echo of this page's
-// own, never read every shot again. The coverage counts over all shots are read again per burst.
+// Keeps the cached shots live from the project's room: every changed row goes into the list, the
+// rows that come within one room delay of the first of them in one change of the list (the echoes
+// of a status set on every shot draw the rows a few times, not once per shot), so another user's
+// edit, and the echo of this page's own, never read every shot again. The coverage counts over all
+// shots are read again per burst.
 import { useQueryClient, type QueryKey } from "@tanstack/react-query";
 import { useEffect, useRef } from "react";
 
@@ -12,8 +14,6 @@ import { applyShotChanges, changedShotId } from "./shotLiveRows";
 import type { Shot } from "./shotlistRows";
 
 const TABLE = "shots";
-// Changes that come within this long of the first of them change the list once.
-const BURST_MS = 30;
 
 /**
  * filter: the room's filter, null for no room. writing: whether this page still waits for a write
@@ -51,7 +51,7 @@ export function useShotLiveRows(
       const id = changedShotId(change);
       if (change.eventType === "DELETE" || id === null || !latest.current.writing(id)) {
         queued.push(change);
-        flushTimer ??= setTimeout(flush, BURST_MS);
+        flushTimer ??= setTimeout(flush, ROOM_REFETCH_DELAY_MS);
       }
       clearTimeout(refreshTimer);
       refreshTimer = setTimeout(() => invalidateKeys(client, latest.current.alsoRefresh), ROOM_REFETCH_DELAY_MS);
