@@ -178,9 +178,11 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
           (list) => list.filter((shot) => shot.id !== id),
           () => enqueueShotDelete(id),
         );
-      const { error } = await supabase.from("shots").delete().eq("id", id);
+      const { data, error } = await supabase.from("shots").delete().eq("id", id).select("id");
       failOn(error);
-      client.setQueryData<readonly Shot[]>(key, (list) => list && withoutShots(list, new Set([id])));
+      // Nothing deleted (out of reach): the list is read again rather than losing the row.
+      if ((data ?? []).length > 0) client.setQueryData<readonly Shot[]>(key, (list) => list && withoutShots(list, new Set([id])));
+      else void invalidate();
       return "online";
     },
     onSuccess: (result, id) => {
