@@ -362,7 +362,7 @@ test('while the first version is being started the editor is offered no scene to
     await route.continue();
   });
   const starting = page.waitForRequest((request) => request.url().includes('/rest/v1/rpc/ensure_shotlist_version'));
-  const scenesRead = page.waitForResponse((response) => response.url().includes('/rest/v1/scenes'));
+  const scenesRead = page.waitForResponse((response) => response.url().includes('/rest/v1/rpc/shotlist_scenes'));
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   await Promise.all([starting, scenesRead]);
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));

@@ -98,6 +98,39 @@ describe('who reads and writes the shot list', () => {
   })
 })
 
+describe('scenes with their screenplay numbers', () => {
+  test('read in one call as the embedded read gives them, without numbers of a screenplay the reader may not read', async () => {
+    const projectId = await newProject('Scene Numbers')
+    const script = ok(await users.ann.sb.from('scripts').insert({ project_id: projectId, title: 'Draft', raw_content: 'INT. VAULT - NIGHT' }).select('id').single()).id
+    const [vault, roof] = ok(
+      await users.ann.sb
+        .from('script_scenes')
+        .insert([
+          { script_id: script, order_index: 0, heading: 'INT. VAULT - NIGHT', scene_number: '1' },
+          { script_id: script, order_index: 1, heading: 'EXT. ROOF - DAY', scene_number: '2A' },
+        ])
+        .select('id'),
+    )
+    await addScene(projectId, { name: 'ROOF', position: 2000, script_scene_id: roof.id })
+    await addScene(projectId, { name: 'VAULT', position: 1000, script_scene_id: vault.id })
+    await addScene(projectId, { name: 'ALLEY', position: 3000 })
+    // ron reads the shot list but not the screenplay
+    ok(await admin.from('project_collaborators').update({ page_permissions: { shotlist: 'view', script: 'none' } }).eq('project_id', projectId).eq('user_id', users.ron.id))
+
+    const embedded = ok(
+      await users.ann.sb.from('scenes').select('*, script_scene:script_scenes!scenes_script_scene_id_fkey(scene_number)').eq('project_id', projectId).order('position'),
+    )
+    const read = ok(await users.ann.sb.rpc('shotlist_scenes', { p_project_id: projectId }))
+    assert.deepEqual(read, embedded)
+    assert.deepEqual(read.map((scene) => [scene.name, scene.script_scene]), [['VAULT', { scene_number: '1' }], ['ROOF', { scene_number: '2A' }], ['ALLEY', null]])
+
+    const unnumbered = ok(await users.ron.sb.rpc('shotlist_scenes', { p_project_id: projectId }))
+    assert.deepEqual(unnumbered.map((scene) => [scene.name, scene.script_scene]), [['VAULT', null], ['ROOF', null], ['ALLEY', null]])
+    assert.deepEqual(ok(await users.ben.sb.rpc('shotlist_scenes', { p_project_id: projectId })), [])
+    assert.ok((await anon.rpc('shotlist_scenes', { p_project_id: projectId })).error, 'signed out, the call is refused')
+  })
+})
+
 describe('versions', () => {
   test('first visits at once make one working version', async () => {
     const projectId = await newProject('Race')

@@ -3,6 +3,7 @@
 // the user customises it, the customisation panel. Locked rows follow the user's page permissions
 // once they are known.
 import { useRef, useState } from "react";
+import { useQueryClient } from "@tanstack/react-query";
 import { useLocation, useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
@@ -93,6 +94,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
   const go = useNavigateFromSidebar();
   const { projectItems } = useSidebarPreferences();
   const { visiblePages } = useProjectPages();
+  const client = useQueryClient();
   const access = useProjectAccess(projectId);
   const openSettings = useOpenProjectSettings(projectId);
   const scope = useShellScope();
@@ -110,6 +112,7 @@ function useProjectSections(projectId: string, projectName: string): DrawnSectio
       locked,
       active: !locked && isProjectItemActive(item.id, href, pathname),
       onClick: () => go(href),
+      onPress: page.prefetch ? () => page.prefetch?.(projectId, client) : undefined,
     };
   });
   const settingsRow: SidebarRow = {

@@ -16,6 +16,8 @@ export interface SidebarNavRowProps {
   ariaLabel?: string;
   active?: boolean;
   onClick?: () => void;
+  /** Called at the press, before the click: the destination starts loading. */
+  onPress?: () => void;
   collapsed?: boolean;
   badge?: ReactNode;
   locked?: boolean;
@@ -33,6 +35,7 @@ export function SidebarNavRow({
   ariaLabel,
   active = false,
   onClick,
+  onPress,
   collapsed = false,
   badge,
   locked = false,
@@ -54,6 +57,7 @@ export function SidebarNavRow({
       aria-disabled={locked || !onClick || undefined}
       aria-label={locked ? `${label}, no access` : (ariaLabel ?? (collapsed ? label : undefined))}
       onClick={locked ? undefined : onClick}
+      onPointerDown={locked ? undefined : onPress}
       onMouseEnter={() => setHovered(true)}
       onMouseLeave={() => setHovered(false)}
       className="flex items-center text-left"

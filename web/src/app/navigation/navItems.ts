@@ -17,16 +17,19 @@ export interface NavItem {
 /** The project pages the features declare; two pages may not share an id or an address. */
 export function buildProjectPageRegistry(features: readonly FeatureManifest[]): ProjectPage[] {
   const pages = features.flatMap((feature) =>
-    (feature.projectPages ?? []).map(({ navId, label, icon, routeSegment, aliasSegments = [], permKey, searchScope, flagNavId }) => ({
-      id: navId,
-      label,
-      icon,
-      routeSegment,
-      aliasSegments,
-      permKey,
-      searchScope,
-      flagNavId,
-    })),
+    (feature.projectPages ?? []).map(
+      ({ navId, label, icon, routeSegment, aliasSegments = [], permKey, searchScope, flagNavId, prefetch }) => ({
+        id: navId,
+        label,
+        icon,
+        routeSegment,
+        aliasSegments,
+        permKey,
+        searchScope,
+        flagNavId,
+        prefetch,
+      }),
+    ),
   );
   const ids = new Set<string>();
   const segments = new Set<string>();

@@ -1,6 +1,7 @@
 // What a feature tells the frame about itself: its routes, its page in a project (navigation,
 // phone bar, desktop tab, access key, skeleton), its palette scope and its shortcuts. Each feature
 // declares one manifest in its own folder; the frame builds its tables from the list of them.
+import type { QueryClient } from "@tanstack/react-query";
 import type { ReactElement } from "react";
 
 import type { PagePermissionKey } from "@/lib/access/pagePermissions";
@@ -36,6 +37,8 @@ export interface ProjectPageEntry {
   phone?: { label?: string; primaryRank?: number; needsShootDays?: boolean };
   /** The desktop tab of the page: its key (a route segment, "overview" for the root) and label. */
   tab?: { segment: string; label: string };
+  /** Starts loading the page's code and first reads at the press on a link to it. */
+  prefetch?: (projectId: string, client: QueryClient) => void;
 }
 
 export interface PaletteEntry {

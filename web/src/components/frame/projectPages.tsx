@@ -5,6 +5,7 @@ import { createContext, useContext, type ReactNode } from "react";
 
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import type { PagePermissionKey } from "@/lib/access/pagePermissions";
+import type { ProjectPageEntry } from "./featureManifest";
 
 export interface ProjectPage {
   id: string;
@@ -15,6 +16,7 @@ export interface ProjectPage {
   permKey: PagePermissionKey;
   searchScope: string | null;
   flagNavId: string | null;
+  prefetch?: ProjectPageEntry["prefetch"];
 }
 
 export function projectPageHref(projectId: string, page: Pick<ProjectPage, "routeSegment">): string {

@@ -30,7 +30,10 @@ export function failureStatus(
   });
 }
 
-export function lazyWithRetry<P extends object>(load: () => Promise<Loaded<P>>): ComponentType<P> {
+/** A page loaded on first use; `preload` starts fetching its code before it is drawn. */
+export type PreloadablePage<P> = ComponentType<P> & { preload: () => void };
+
+export function lazyWithRetry<P extends object>(load: () => Promise<Loaded<P>>): PreloadablePage<P> {
   let attempt: Attempt<P> | null = null;
   let moduleAddress: string | null = null;
   let pendingAddress: string | null = null;
@@ -86,5 +89,9 @@ export function lazyWithRetry<P extends object>(load: () => Promise<Loaded<P>>):
         );
     }
   }
+  // A failed start is drawn by the page itself, as any other load.
+  LazyPage.preload = () => {
+    attempt ??= start();
+  };
   return LazyPage;
 }

@@ -4,8 +4,8 @@ import { Route } from "react-router-dom";
 import type { FeatureManifest } from "@/components/frame/featureManifest";
 import { SHOTLIST_SKELETON } from "@/components/primitives/skeletons";
 import { lazyWithRetry } from "@/components/screens/lazyWithRetry";
+import { prefetchShotList, ShotListRoute } from "./pages/ShotListRoute";
 
-const ShotList = lazyWithRetry(() => import("./pages/ShotListPage"));
 const SharedShotList = lazyWithRetry(() => import("./pages/SharedShotList"));
 
 export const shotlistManifest: FeatureManifest = {
@@ -21,9 +21,10 @@ export const shotlistManifest: FeatureManifest = {
       flagNavId: null,
       phone: { primaryRank: 2 },
       tab: { segment: "shotlist", label: "Shot List" },
+      prefetch: prefetchShotList,
     },
   ],
-  projectRoutes: () => <Route path="shotlist" element={<ShotList />} />,
+  projectRoutes: () => <Route path="shotlist" element={<ShotListRoute />} />,
   keepAliveSegments: ["shotlist"],
   skeletons: {
     shotlist: () => ({ skeleton: { kind: "table", props: SHOTLIST_SKELETON }, wrapper: { top: 16, bottom: 56, scrollsSideways: true } }),

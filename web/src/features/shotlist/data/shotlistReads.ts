@@ -3,13 +3,14 @@
 import { supabase } from "@/lib/backend/supabase";
 
 import type { CustomFieldValue, ShotCustomField } from "../model/customFields";
-import { failOn, SCENE_COLUMNS, SHOT_COLUMNS, type Scene, type Shot } from "./shotlistRows";
+import { failOn, SHOT_COLUMNS, type Scene, type Shot } from "./shotlistRows";
 
 export type CustomValuesMap = Record<string, Record<string, CustomFieldValue>>;
 export type CustomFieldValueRow = { shot_id: string; field_id: string } & CustomFieldValue;
 
+/** The project's scenes in order, each with its screenplay scene's number, in one backend call. */
 export async function readScenes(projectId: string): Promise<Scene[]> {
-  const { data, error } = await supabase.from("scenes").select(SCENE_COLUMNS).eq("project_id", projectId).order("position");
+  const { data, error } = await supabase.rpc("shotlist_scenes", { p_project_id: projectId });
   failOn(error);
   return (data ?? []) as Scene[];
 }
@@ -23,6 +24,18 @@ export async function readShots(projectId: string, versionId: string): Promise<S
     .order("position");
   failOn(error);
   return (data ?? []) as Shot[];
+}
+
+/** The shots of the project's working version, read without waiting for the version's own read. */
+export async function readActiveVersionShots(projectId: string): Promise<Shot[]> {
+  const { data, error } = await supabase
+    .from("shots")
+    .select(`${SHOT_COLUMNS}, working:shotlist_versions!inner()`)
+    .eq("project_id", projectId)
+    .eq("working.is_active", true)
+    .order("position");
+  failOn(error);
+  return (data ?? []) as unknown as Shot[];
 }
 
 /** The project's custom fields that are not archived, in their order. */

@@ -9,6 +9,7 @@ import { logProjectActivity } from "@/lib/backend/projectActivity";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
 import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { planReorder, positionBetween } from "@/lib/util/ordering";
+import { refetchOnMountUnlessReadEarly } from "./shotlistFirstReads";
 import { readScenes } from "./shotlistReads";
 import { failOn, SCENE_COLUMNS, scenesKey, type Scene } from "./shotlistRows";
 import { PreviewRefusal, refuseInSandbox, requireSession } from "./writeGuard";
@@ -31,7 +32,7 @@ export function useScenes(projectId: string | null) {
     queryKey: key,
     enabled,
     queryFn: () => readScenes(projectId as string),
-    refetchOnMount: "always",
+    refetchOnMount: refetchOnMountUnlessReadEarly,
     staleTime: Infinity,
     gcTime: GC_MS,
   });

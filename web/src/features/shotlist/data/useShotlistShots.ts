@@ -1,5 +1,7 @@
 // The shots of a project's shot-list version and every change to them. Shot writes made while the
-// browser reports no network change the cached list at once and wait in the offline queue.
+// browser reports no network change the cached list at once and wait in the offline queue. Online,
+// a change is drawn before it is written, and the stored row it answers with, or that the live room
+// brings, goes into the cached list: no change to one shot reads the whole list again.
 import { useMutation, useQuery, useQueryClient } from "@tanstack/react-query";
 import { useMemo, useRef } from "react";
 import { toast } from "sonner";
@@ -11,9 +13,11 @@ import { isOnlineNow } from "@/lib/offline/connectivity";
 import { enqueueShotDelete, enqueueShotInsert, enqueueShotUpdate } from "@/lib/offline/offlineQueue";
 import { cachedDataOr } from "@/lib/offline/queryCache";
 import { useCacheQueryData, useOfflineFallback } from "@/lib/offline/useOfflineFallback";
-import { useRealtimeRoom } from "@/lib/realtime/useRealtimeRoom";
 import { planReorder } from "@/lib/util/ordering";
 import { newShotRow, offlineShot } from "./shotDrafts";
+import { refetchOnMountUnlessReadEarly } from "./shotlistFirstReads";
+import { withoutShots, withStoredShot } from "./shotLiveRows";
+import { useShotLiveRows } from "./useShotLiveRows";
 import { readShots } from "./shotlistReads";
 import { byPosition, coverageKey, failOn, groupShotsByScene, SHOT_COLUMNS, shotsKey, type Shot } from "./shotlistRows";
 import { reportWriteError } from "./useScenes";
@@ -37,19 +41,56 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     queryKey: key,
     enabled,
     queryFn: () => readShots(projectId as string, versionId as string),
-    refetchOnMount: "always",
+    refetchOnMount: refetchOnMountUnlessReadEarly,
     staleTime: Infinity,
     gcTime: GC_MS,
   });
   useCacheQueryData(key, query.data, enabled && query.isSuccess);
   const fallback = useOfflineFallback<Shot[]>(key, query.isError, "shotlist-shots");
+  // Shots this page is writing, each with the number of its writes still waiting for an answer.
+  const writing = useRef(new Map<string, number>());
+  const hold = (ids: readonly string[]) => {
+    for (const id of ids) writing.current.set(id, (writing.current.get(id) ?? 0) + 1);
+    let held = true;
+    return () => {
+      if (!held) return;
+      held = false;
+      for (const id of ids) {
+        const left = (writing.current.get(id) ?? 1) - 1;
+        if (left > 0) writing.current.set(id, left);
+        else writing.current.delete(id);
+      }
+    };
+  };
+  const isWriting = (id: string) => writing.current.has(id);
   const projectFilter = enabled ? `project_id=eq.${projectId}` : null;
-  useRealtimeRoom("shots", [key, coverageKey(projectId ?? "")], projectFilter);
+  useShotLiveRows(projectFilter, key, versionId, [coverageKey(projectId ?? "")], isWriting);
   // The cached list holds the changes made offline; the offline copy stands in only without it.
   const shots = useMemo(() => query.data ?? fallback ?? [], [fallback, query.data]);
   const grouped = useRef<Record<string, Shot[]>>({});
   const shotsByScene = useMemo(() => (grouped.current = groupShotsByScene(shots, grouped.current)), [shots]);
   const invalidate = () => client.invalidateQueries({ queryKey: key });
+  // The row a write stored, unless a later write of the same shot is still waiting for its own.
+  const takeStored = (row: Shot) => {
+    if (!writing.current.has(row.id)) client.setQueryData<readonly Shot[]>(key, (list) => list && withStoredShot(list, row, versionId));
+  };
+  // Writes of one shot: drawn at once, put back on failure, and their stored row taken in.
+  async function writeShot(id: string, change: Change, write: () => PromiseLike<{ data: unknown; error: { message: string } | null }>) {
+    const release = hold([id]);
+    try {
+      const previous = await applySignedIn(change);
+      const { data, error } = await write();
+      if (error) putBack(previous);
+      failOn(error);
+      release();
+      const [stored] = (data ?? []) as Shot[];
+      // No row came back: the shot is gone or out of reach, so the list is read again.
+      if (stored) takeStored(stored);
+      else void invalidate();
+    } finally {
+      release();
+    }
+  }
 
   // Applies a change to the cached list; resolves to the list to put back on failure. With the
   // list loaded nothing is awaited first, so the change is drawn in the next frame; a read in
@@ -114,7 +155,6 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     },
     onSuccess: (result) => {
       if (result === "offline") return;
-      void invalidate();
       toast.info("Shot added", NOTICE);
       logProjectActivity({
         projectId: projectId as string,
@@ -138,13 +178,15 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
           (list) => list.filter((shot) => shot.id !== id),
           () => enqueueShotDelete(id),
         );
-      const { error } = await supabase.from("shots").delete().eq("id", id);
+      const { data, error } = await supabase.from("shots").delete().eq("id", id).select("id");
       failOn(error);
+      // Nothing deleted (out of reach): the list is read again rather than losing the row.
+      if ((data ?? []).length > 0) client.setQueryData<readonly Shot[]>(key, (list) => list && withoutShots(list, new Set([id])));
+      else void invalidate();
       return "online";
     },
     onSuccess: (result, id) => {
       if (result === "offline") return;
-      void invalidate();
       toast.info("Shot removed", NOTICE);
       const number = shots.find((shot) => shot.id === id)?.shot_number;
       logProjectActivity({
@@ -169,15 +211,11 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
         const basedOn = shots.find((shot) => shot.id === id)?.updated_at;
         return offlineWrite(merge, () => enqueueShotUpdate(id, updates, basedOn));
       }
-      const previous = await applySignedIn(merge);
-      const { error } = await supabase.from("shots").update(updates).eq("id", id);
-      if (error) putBack(previous);
-      failOn(error);
+      await writeShot(id, merge, () => supabase.from("shots").update(updates).eq("id", id).select(SHOT_COLUMNS));
       return "online";
     },
     onSuccess: (result, { id, updates }) => {
       if (result === "offline") return;
-      void invalidate();
       toast.info("Changes saved", { position: "bottom-right", duration: 1500 });
       logProjectActivityThrottled({
         projectId: projectId as string,
@@ -206,20 +244,27 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
         );
       }
       // The dropped shot stays where it was dropped while the positions are written.
-      const previous = await applySignedIn(change);
-      const results = await Promise.all(
-        updates.map((update) => supabase.from("shots").update({ position: update.position }).eq("id", update.id)),
-      );
-      const failed = results.find((result) => result.error);
-      if (failed) putBack(previous);
-      failOn(failed?.error ?? null);
+      const release = hold(updates.map((update) => update.id));
+      try {
+        const previous = await applySignedIn(change);
+        const results = await Promise.all(
+          updates.map((update) => supabase.from("shots").update({ position: update.position }).eq("id", update.id).select(SHOT_COLUMNS)),
+        );
+        const failed = results.find((result) => result.error);
+        if (failed) {
+          putBack(previous);
+          // A reorder that was partly stored is read again, so the list shows what the backend holds.
+          void invalidate();
+        }
+        failOn(failed?.error ?? null);
+        release();
+        for (const { data } of results) for (const row of (data ?? []) as Shot[]) takeStored(row);
+      } finally {
+        release();
+      }
       return "online";
     },
     onError: reportWriteError,
-    // A reorder that was partly stored is read again, so the list shows what the backend holds.
-    onSettled: (result) => {
-      if (result !== "offline") void invalidate();
-    },
   });
 
   const moveShotToScene = useMutation({
@@ -237,10 +282,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
         await requireSession();
         return offlineWrite(change, () => enqueueShotUpdate(move.shotId, columns));
       }
-      const previous = await applySignedIn(change);
-      const { error } = await supabase.from("shots").update(columns).eq("id", move.shotId);
-      if (error) putBack(previous);
-      failOn(error);
+      await writeShot(move.shotId, change, () => supabase.from("shots").update(columns).eq("id", move.shotId).select(SHOT_COLUMNS));
       return "online";
     },
     onSuccess: (result, move) => {
@@ -255,9 +297,10 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
         metadata: { fields: ["scene"] },
       });
     },
-    onError: reportWriteError,
-    onSettled: (result) => {
-      if (result !== "offline") void invalidate();
+    // A move that failed is read again, so the list shows where the backend holds the shot.
+    onError: (error) => {
+      reportWriteError(error);
+      void invalidate();
     },
   });
 
