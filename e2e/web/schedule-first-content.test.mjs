@@ -112,7 +112,11 @@ test('no rail row reads as empty while the active shot-list version is still bei
   await page.getByTestId('schedule-page').waitFor();
 
   release();
-  await page.getByRole('button', { name: /^Select Day 1, / }).getByTestId('schedule-rail-work').getByText('1 shot · 30min').waitFor();
+  await page
+    .getByRole('button', { name: /^Select Day 1, / })
+    .getByTestId('schedule-rail-work')
+    .getByText('1 shot · 30min')
+    .waitFor();
   assert.deepEqual(await page.evaluate(() => window.railWork), ['1 shot · 30min']);
   assert.deepEqual(errors, []);
   await page.close();
