@@ -3,7 +3,7 @@
 // for while the list stands at its full estimated height; a list that makes nothing scroll is
 // drawn whole. The list's offset inside the scroller is measured again whenever the content
 // around it changes size.
-import { useVirtualizer } from "@tanstack/react-virtual";
+import { useVirtualizer, type Virtualizer } from "@tanstack/react-virtual";
 import { useLayoutEffect, useRef, useState } from "react";
 
 import { DEFAULT_OVERSCAN } from "./virtualization";
@@ -15,6 +15,14 @@ function scrollerOf(element: HTMLElement): HTMLElement | null {
     if (/(auto|scroll)/.test(getComputedStyle(parent).overflowY) && parent.scrollHeight > parent.clientHeight) return parent;
   }
   return null;
+}
+
+// A drawn entry's size is read from the resize observer's report, which comes after the browser's
+// own layout; read when the entry mounts, each entry would force a layout of the whole page.
+function reportedSize(element: Element, entry: ResizeObserverEntry | undefined, instance: Virtualizer<HTMLElement, Element>): number {
+  if (entry) return Math.round(entry.borderBoxSize?.[0]?.blockSize ?? element.getBoundingClientRect().height);
+  const index = instance.indexFromElement(element);
+  return instance.itemSizeCache.get(instance.options.getItemKey(index)) ?? instance.options.estimateSize(index);
 }
 
 export interface WindowEntry {
@@ -57,6 +65,7 @@ export function usePageWindow<T extends HTMLElement>({
     getItemKey: keyOf,
     overscan: DEFAULT_OVERSCAN,
     scrollMargin: margin,
+    measureElement: reportedSize,
   });
   const total = virtualizer.getTotalSize();
   if (scroller === undefined)

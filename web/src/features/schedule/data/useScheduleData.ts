@@ -3,6 +3,7 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useMemo } from "react";
 
+import type { Scene } from "@/features/shotlist/data/shotlistRows";
 import { useScenes } from "@/features/shotlist/data/useScenes";
 import { useShotlistShots } from "@/features/shotlist/data/useShotlistShots";
 import { useShotlistVersion } from "@/features/shotlist/data/useShotlistVersion";
@@ -14,6 +15,8 @@ import { daysWithShots } from "../model/dayContents";
 import { refetchOnMountAlways, throwOn } from "./dayWrites";
 import { shootDayShotsKey } from "./queryKeys";
 import { useShootDays } from "./useShootDays";
+
+const NO_SCENES: Scene[] = [];
 
 export function useDayShotAssignments(projectId: string | null) {
   const client = useQueryClient();
@@ -46,9 +49,12 @@ export function useDayShotAssignments(projectId: string | null) {
 
 export function useScheduleData(projectId: string | null) {
   const { shootDays, isLoading: daysLoading } = useShootDays(projectId);
-  const { activeVersion } = useShotlistVersion(projectId);
+  const { activeVersion, isLoading: versionLoading } = useShotlistVersion(projectId);
   const { shots, isLoading: shotsLoading } = useShotlistShots(projectId, activeVersion?.id ?? null);
-  const { scenes, isLoading: scenesLoading, isSettled: scenesSettled } = useScenes(projectId);
+  const { scenes: readScenes, isLoading: scenesLoading, isSettled: scenesSettled } = useScenes(projectId);
+  // The scene list is a new empty list at every render until it comes; one list stands for it, so
+  // what is built from the scenes is not built again, nor the rail registered again, each time.
+  const scenes = readScenes.length > 0 ? readScenes : NO_SCENES;
   const { assignments, isLoading: assignmentsLoading } = useDayShotAssignments(projectId);
 
   const joined = useMemo(() => {
@@ -61,8 +67,12 @@ export function useScheduleData(projectId: string | null) {
     };
   }, [assignments, scenes, shootDays, shots]);
 
+  // The shots' read waits for the active version's, so the version counts as loading shots.
+  const daysReady = !(daysLoading || versionLoading || shotsLoading || assignmentsLoading);
   return {
-    isLoading: daysLoading || shotsLoading || scenesLoading || assignmentsLoading,
+    isLoading: !daysReady || scenesLoading,
+    /** The days and the shots on them are known; the scenes may still be coming. */
+    daysReady,
     shootDays,
     shots,
     scenes,

@@ -13,6 +13,8 @@ import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 import { DeleteDayDialog } from "../components/DeleteDayDialog";
 import { PhoneScheduleList } from "../components/PhoneScheduleList";
 import { useScheduleData } from "../data/useScheduleData";
+import { useShootDayCast, useShootDayCrew } from "../data/useShootDayCalls";
+import { useShootDayLocations } from "../data/useShootDayLocations";
 import { useShootDays } from "../data/useShootDays";
 import { ShotViews } from "./ShotViews";
 import { Stripboard } from "./Stripboard";
@@ -33,6 +35,11 @@ function ScheduleBody({ projectId }: { projectId: string }) {
   const showsStripboard = view === "board" && stripboard;
   // Other members' edits to days, people and shots reach this page while it is open.
   useGraphRealtime(projectId);
+  // The stripboard's rosters are read along with the page's own data, not once it has come.
+  const rosterProject = showsStripboard && !phone ? projectId : null;
+  useShootDayCast(rosterProject);
+  useShootDayCrew(rosterProject);
+  useShootDayLocations(rosterProject);
 
   useEffect(() => trackEvent("open_schedule", { project_id: projectId }), [projectId]);
   const { mutate: writeDay } = updateShootDay;
@@ -64,7 +71,8 @@ function ScheduleBody({ projectId }: { projectId: string }) {
       ),
   });
 
-  if (data.isLoading) return <BoardSkeleton />;
+  // The stripboard's rail needs only the days and their shots, so it comes before the scenes.
+  if (showsStripboard && !phone ? !data.daysReady : data.isLoading) return <BoardSkeleton />;
   if (phone) return <PhoneScheduleList days={data.days} unscheduled={data.unscheduledShots} scenesById={data.scenesById} />;
   return (
     <>
@@ -75,6 +83,7 @@ function ScheduleBody({ projectId }: { projectId: string }) {
           days={data.days}
           scenes={data.scenes}
           scenesSettled={data.scenesSettled}
+          loading={data.isLoading}
           shots={data.shots}
           assignments={data.assignments}
           updateDay={updateDay}

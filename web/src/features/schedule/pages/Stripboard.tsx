@@ -1,9 +1,10 @@
 // The stripboard: the day rail on the left, the selected day's editor in the centre, both wired to
 // the schedule's data operations.
-import { useEffect, useMemo } from "react";
+import { useDeferredValue, useEffect, useLayoutEffect, useMemo } from "react";
 import { toast } from "sonner";
 
 import { usePageDrawers } from "@/components/frame/PageDrawers";
+import { BoardSkeleton } from "@/components/primitives/skeletons/BoardSkeleton";
 import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
 import { ProjectTimeFormatScope } from "@/lib/time/TimeFormatScope";
 
@@ -32,6 +33,8 @@ export interface StripboardProps {
   days: readonly (ShootDay & { shots: Shot[] })[];
   scenes: readonly Scene[];
   scenesSettled: boolean;
+  /** The scenes are still loading: the rail shows, the day's editor and roster wait. */
+  loading: boolean;
   shots: readonly Shot[];
   assignments: readonly DayShotRow[];
   updateDay(dayId: string, updates: Record<string, string | null>): void;
@@ -42,8 +45,16 @@ const EVERY_SHOT_PLACED = "Every shot in this scene is already scheduled. Move a
 
 export function Stripboard(props: StripboardProps) {
   const { projectId, days, scenes, shots, assignments } = props;
-  const { stripsByDay, addSceneToDay, removeSceneFromDay, moveSceneToDay, moveShotToDay, copyShotToDay, removeShotFromDay } =
-    useShootDayAssignments(projectId, scenes, shots);
+  const {
+    stripsByDay,
+    isLoading: stripsLoading,
+    addSceneToDay,
+    removeSceneFromDay,
+    moveSceneToDay,
+    moveShotToDay,
+    copyShotToDay,
+    removeShotFromDay,
+  } = useShootDayAssignments(projectId, scenes, shots);
   const { reorderShotsInScene, updateShotDurationOverride } = useDayShotMutations(projectId);
   const { eventsByDay } = useShootDayEvents(projectId);
   const { createEvent, updateEvent, deleteEvent, reorderTimeline } = useShootDayEventMutations(projectId);
@@ -51,6 +62,10 @@ export function Stripboard(props: StripboardProps) {
   const { crewByDay } = useShootDayCrew(projectId);
   const { locationsByDay } = useShootDayLocations(projectId);
   const [selectedId, select] = useSelectedDay(days, true);
+  // The rail draws first; the day's editor and roster, the heavy parts, draw in the render after
+  // it, which gives way to the browser. A day picked later stays on screen until the next is drawn.
+  const shownId = useDeferredValue(selectedId, null);
+  const pending = props.loading || stripsLoading || (shownId !== selectedId && shownId === null);
 
   const railDays: RailDay[] = useMemo(
     () =>
@@ -72,23 +87,26 @@ export function Stripboard(props: StripboardProps) {
   const { setDrawers } = usePageDrawers();
   const { updateDay, confirmDelete } = props;
   const rail = useMemo(
-    // The drawer draws outside the page, so it takes the project's time format along.
-    () => (
-      <ProjectTimeFormatScope projectId={projectId}>
-        <DayRail
-          projectId={projectId}
-          days={railDays}
-          selectedDayId={selectedId}
-          canEdit={props.canEdit}
-          onSelect={select}
-          onSaveDay={updateDay}
-          onDeleteDay={confirmDelete}
-        />
-      </ProjectTimeFormatScope>
-    ),
-    [confirmDelete, projectId, props.canEdit, railDays, select, selectedId, updateDay],
+    // The drawer draws outside the page, so it takes the project's time format along. Without
+    // the strips every day would read as empty, so the rail waits for them.
+    () =>
+      stripsLoading ? null : (
+        <ProjectTimeFormatScope projectId={projectId}>
+          <DayRail
+            projectId={projectId}
+            days={railDays}
+            selectedDayId={selectedId}
+            canEdit={props.canEdit}
+            onSelect={select}
+            onSaveDay={updateDay}
+            onDeleteDay={confirmDelete}
+          />
+        </ProjectTimeFormatScope>
+      ),
+    [confirmDelete, projectId, props.canEdit, railDays, select, selectedId, stripsLoading, updateDay],
   );
-  useEffect(() => {
+  // Registered before the first paint, so the rail comes with the page's first frame.
+  useLayoutEffect(() => {
     setDrawers((current) => ({
       ...current,
       left: {
@@ -106,8 +124,8 @@ export function Stripboard(props: StripboardProps) {
   }, [rail, setDrawers]);
   useEffect(() => () => setDrawers((current) => ({ ...current, left: undefined, right: undefined })), [setDrawers]);
 
-  const day = days.find((candidate) => candidate.id === selectedId) ?? null;
-  const dayRows = useMemo(() => assignments.filter((row) => row.shoot_day_id === selectedId), [assignments, selectedId]);
+  const day = days.find((candidate) => candidate.id === shownId) ?? null;
+  const dayRows = useMemo(() => assignments.filter((row) => row.shoot_day_id === shownId), [assignments, shownId]);
   const timeline = useMemo(
     () =>
       day
@@ -129,14 +147,15 @@ export function Stripboard(props: StripboardProps) {
     [day],
   );
   const roster = useMemo(
-    () => (
-      <ProjectTimeFormatScope projectId={projectId}>
-        <RosterPanel projectId={projectId} day={rosterDay} timeline={timeline} canEdit={props.canEdit} />
-      </ProjectTimeFormatScope>
-    ),
-    [projectId, props.canEdit, rosterDay, timeline],
+    () =>
+      pending ? null : (
+        <ProjectTimeFormatScope projectId={projectId}>
+          <RosterPanel projectId={projectId} day={rosterDay} timeline={timeline} canEdit={props.canEdit} />
+        </ProjectTimeFormatScope>
+      ),
+    [pending, projectId, props.canEdit, rosterDay, timeline],
   );
-  useEffect(() => {
+  useLayoutEffect(() => {
     setDrawers((current) => ({
       ...current,
       right: {
@@ -153,16 +172,17 @@ export function Stripboard(props: StripboardProps) {
     }));
   }, [roster, setDrawers]);
   const coverage = useMemo(() => {
-    if (!selectedId) return new Map();
+    if (!shownId) return new Map();
     const splits = computeDayShotCoverage({
-      targetDayId: selectedId,
+      targetDayId: shownId,
       shots,
       assignments,
       days: days.map((entry) => ({ id: entry.id, label: entry.label, dayNumber: entry.dayNumber })),
     });
     return new Map(splits.map((split) => [split.sceneId, split]));
-  }, [assignments, days, selectedId, shots]);
+  }, [assignments, days, shownId, shots]);
 
+  if (pending) return <BoardSkeleton />;
   if (!day || !timeline) {
     return (
       <div className="flex h-full flex-col items-center justify-center gap-1 p-8 text-center">

@@ -1,0 +1,123 @@
+// The stripboard's first content in Chromium against the real backend, with one read held back at a
+// time: the day rail comes with the days and their shots before the scenes (the day's editor waits
+// for those), and no rail row counts a day as empty while the shots are still unknown.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { ok } from './support/rows.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+
+let stack;
+let admin;
+let planner;
+
+before(async () => {
+  stack = await startStack();
+  admin = stack.backend.serviceClient();
+  planner = await signedInUser(stack.backend, 'first-content-planner');
+});
+
+after(async () => {
+  await stack?.stop();
+});
+
+// One scene with one 30-minute shot, on the strip of one shoot day well in the future.
+async function project() {
+  const projectId = await projectWithMembers(stack.backend, planner, 'Salt Road');
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const scene = ok(
+    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE', setting: 'EXT', position: 1000 }).select('id').single(),
+  );
+  const shot = ok(
+    await admin
+      .from('shots')
+      .insert({
+        project_id: projectId,
+        version_id: version.id,
+        shotlist_scene_id: scene.id,
+        shot_number: '1A',
+        duration: '0:30:00',
+        position: 0,
+      })
+      .select('id')
+      .single(),
+  );
+  const day = ok(
+    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Day 1' }).select('id').single(),
+  );
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: scene.id, order_index: 0 }));
+  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: day.id, shot_id: shot.id, position: 0 }));
+  return { projectId };
+}
+
+// Holds the page's reads of one table until released.
+async function holdReads(page, table) {
+  let release;
+  const gate = new Promise((resolve) => (release = resolve));
+  await page.route(new RegExp(`/rest/v1/${table}\\?`), async (route) => {
+    await gate;
+    await route.continue().catch(() => undefined);
+  });
+  return release;
+}
+
+// Every text a rail row's work line has shown, kept from the first frame on.
+function recordRailWork() {
+  window.railWork = [];
+  new MutationObserver(() => {
+    for (const work of document.querySelectorAll('[data-testid="schedule-rail-work"]')) {
+      if (window.railWork.at(-1) !== work.textContent) window.railWork.push(work.textContent);
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+function trackErrors(page) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+test('the day rail shows the day and its shot while the scenes are still being read, the editor once they come', async () => {
+  const { projectId } = await project();
+  const page = await signedInPage(stack, planner);
+  const errors = trackErrors(page);
+  const release = await holdReads(page, 'scenes');
+  await page.goto(`${stack.site.url}/project/${projectId}/schedule`);
+
+  const railRow = page.getByRole('button', { name: /^Select Day 1, / });
+  await railRow.waitFor();
+  assert.equal(await railRow.getByTestId('schedule-rail-work').innerText(), '1 shot · 30min');
+  assert.equal(await page.getByTestId('day-editor').count(), 0, "the day's editor waits for the scenes");
+
+  release();
+  await page.getByTestId('day-editor').getByRole('button', { name: 'Expand LIGHTHOUSE' }).waitFor();
+  await railRow.waitFor();
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('no rail row reads as empty while the active shot-list version is still being read', async () => {
+  const { projectId } = await project();
+  const page = await signedInPage(stack, planner);
+  const errors = trackErrors(page);
+  await page.addInitScript(recordRailWork);
+  const release = await holdReads(page, 'shotlist_versions');
+  const others = ['shoot_days', 'shoot_day_shots', 'shoot_day_scenes', 'scenes'].map((table) =>
+    page.waitForResponse((response) => new RegExp(`/rest/v1/${table}\\?`).test(response.url())),
+  );
+  await page.goto(`${stack.site.url}/project/${projectId}/schedule`);
+  await Promise.all(others);
+  // The page has the other reads; a few frames let it draw whatever it draws without the shots.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(resolve)))));
+  await page.getByTestId('schedule-page').waitFor();
+
+  release();
+  await page
+    .getByRole('button', { name: /^Select Day 1, / })
+    .getByTestId('schedule-rail-work')
+    .getByText('1 shot · 30min')
+    .waitFor();
+  assert.deepEqual(await page.evaluate(() => window.railWork), ['1 shot · 30min']);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
