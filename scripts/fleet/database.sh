@@ -63,11 +63,13 @@ start_monitor() {
   fi
   wait_for 60 "the monitor on port $monitor_port" pg_isready -q -h 127.0.0.1 -p "$monitor_port" -d pg_auto_failover
   wait_for 30 "the monitor's state tables" monitor_sql "select 1 from pgautofailover.formation limit 1"
-  # The defaults notice a lost node after about 30 s; the fleet promises a failover well within
-  # that, on a network where a node that misses two health checks a second apart is gone.
+  # The defaults fail over about a minute after the primary is lost; the fleet promises well
+  # under 30 s, on a network where a node that misses two health checks a second apart is gone.
+  # The standby is promoted 6 s after the primary stopped answering: by then a primary that is
+  # only cut off has demoted itself (its nodes' partition timeout is 3 s, below).
   local setting
   for setting in health_check_period=1000 health_check_timeout=1000 health_check_max_retries=1 \
-    health_check_retry_delay=500 node_considered_unhealthy_timeout=3000; do
+    health_check_retry_delay=500 node_considered_unhealthy_timeout=3000 primary_demote_timeout=6000; do
     monitor_sql "alter system set pgautofailover.${setting%%=*} = ${setting#*=}" >/dev/null
   done
   monitor_sql "select pg_reload_conf()" >/dev/null
@@ -82,6 +84,10 @@ start_node() {
       --pgport "${node_ports[$index]}" --listen 127.0.0.1 --hostname 127.0.0.1 --name "$name" \
       --dbname "$database_name" --monitor "$(monitor_url)" --auth trust --no-ssl \
       --replication-quorum true --candidate-priority 50 >>"$state/log/$name.log" 2>&1
+    # A primary that reaches neither the monitor nor its standby for this long demotes itself,
+    # so it cannot take writes beside a promoted standby.
+    as_database_owner pg_autoctl config set --pgdata "$pg_dir/$name" timeout.network_partition_timeout 3 \
+      >>"$state/log/$name.log" 2>&1
   fi
   if ! running "$name"; then
     start_process "$name" "${database_owner[@]}" pg_autoctl run --pgdata "$pg_dir/$name"
