@@ -1,23 +1,24 @@
 // A whole fleet for one test file, started by scripts/fleet.sh on loopback ports of its own:
 // PostgreSQL under pg_auto_failover, several backends, two sync services and nginx in front.
-import { execFile, execFileSync } from 'node:child_process';
-import { chmod, mkdtemp, readFile, rm } from 'node:fs/promises';
-import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { promisify } from 'node:util';
+import { execFile, execFileSync } from "node:child_process";
+import { rmSync } from "node:fs";
+import { chmod, mkdtemp, readFile, rm } from "node:fs/promises";
+import { createServer } from "node:net";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 
-import { backendClient, TEST_PASSWORD } from '../../../backend/tests/support/backend.mjs';
+import { backendClient, TEST_PASSWORD } from "../../../backend/tests/support/backend.mjs";
 
 const run = promisify(execFile);
-const script = resolve(dirname(fileURLToPath(import.meta.url)), '../../../scripts/fleet.sh');
+const script = resolve(dirname(fileURLToPath(import.meta.url)), "../../../scripts/fleet.sh");
 
 function portIsFree(port) {
   return new Promise((answer) => {
     const server = createServer();
-    server.once('error', () => answer(false));
-    server.listen(port, '127.0.0.1', () => server.close(() => answer(true)));
+    server.once("error", () => answer(false));
+    server.listen(port, "127.0.0.1", () => server.close(() => answer(true)));
   });
 }
 
@@ -30,16 +31,16 @@ async function freeBasePort() {
     const free = await Promise.all(OFFSETS.map((offset) => portIsFree(base + offset)));
     if (free.every(Boolean)) return base;
   }
-  throw new Error('no block of free loopback ports for the fleet');
+  throw new Error("no block of free loopback ports for the fleet");
 }
 
 function psql(url, sql) {
-  return run('psql', [url, '-XAtq', '-c', sql]).then(({ stdout }) => stdout.trim());
+  return run("psql", [url, "-XAtq", "-c", sql]).then(({ stdout }) => stdout.trim());
 }
 
 /** Starts a fleet of `backends` backends; resolves with its addresses, keys and controls. */
 export async function startFleet({ backends = 2 } = {}) {
-  const dir = await mkdtemp(join(tmpdir(), 'reelmark-fleet-'));
+  const dir = await mkdtemp(join(tmpdir(), "reelmark-fleet-"));
   // The database's own account must reach its folders inside.
   await chmod(dir, 0o755);
   const env = {
@@ -49,21 +50,26 @@ export async function startFleet({ backends = 2 } = {}) {
     REELMARK_FLEET_BACKENDS: String(backends),
   };
   const fleetScript = (command) =>
-    run('bash', [script, command], { env, maxBuffer: 16 * 1024 * 1024 }).catch((error) => {
+    run("bash", [script, command], { env, maxBuffer: 16 * 1024 * 1024 }).catch((error) => {
       throw new Error(`fleet.sh ${command} failed:\n${error.stderr}`);
     });
   const stopNow = () => {
     try {
-      execFileSync('bash', [script, 'stop'], { env, stdio: 'ignore' });
+      execFileSync("bash", [script, "stop"], { env, stdio: "ignore" });
+      rmSync(dir, { recursive: true, force: true });
     } catch {
       // Nothing more can be done while the test process exits.
     }
   };
-  process.on('exit', stopNow);
-  await fleetScript('start');
-  const info = JSON.parse(await readFile(join(dir, 'fleet.json'), 'utf8'));
-  const pidOf = async (name) => Number((await readFile(join(dir, 'run', `${name}.pid`), 'utf8')).trim());
-  const monitorSql = (sql) => psql(info.monitorUrl.replace('autoctl_node@', 'postgres@'), sql);
+  process.on("exit", stopNow);
+  // A test runner ending the file on its time limit sends SIGTERM: the fleet goes too.
+  const stopAndExit = () => process.exit(1);
+  process.once("SIGTERM", stopAndExit);
+  process.once("SIGINT", stopAndExit);
+  await fleetScript("start");
+  const info = JSON.parse(await readFile(join(dir, "fleet.json"), "utf8"));
+  const pidOf = async (name) => Number((await readFile(join(dir, "run", `${name}.pid`), "utf8")).trim());
+  const monitorSql = (sql) => psql(info.monitorUrl.replace("autoctl_node@", "postgres@"), sql);
 
   return {
     ...info,
@@ -89,12 +95,15 @@ export async function startFleet({ backends = 2 } = {}) {
     /** Ends one part (backend1, sync2, node1 …) at once, as a crash or a power cut would. */
     async kill(name) {
       const pid = await pidOf(name);
-      const postmaster = name.startsWith('node')
-        ? await readFile(join(dir, 'pg', name, 'postmaster.pid'), 'utf8').then((text) => Number(text.split('\n')[0]), () => 0)
+      const postmaster = name.startsWith("node")
+        ? await readFile(join(dir, "pg", name, "postmaster.pid"), "utf8").then(
+            (text) => Number(text.split("\n")[0]),
+            () => 0,
+          )
         : 0;
       // The keeper first, or it would start its Postgres again.
-      process.kill(-pid, 'SIGKILL');
-      if (postmaster) process.kill(postmaster, 'SIGKILL');
+      process.kill(-pid, "SIGKILL");
+      if (postmaster) process.kill(postmaster, "SIGKILL");
     },
     /** The node that takes writes, as the monitor sees it: "node1", "node2" or "" during a failover. */
     primary: () =>
@@ -102,10 +111,12 @@ export async function startFleet({ backends = 2 } = {}) {
         "select nodename from pgautofailover.node where reportedstate in ('single', 'primary', 'wait_primary') and goalstate = reportedstate",
       ),
     /** Starts every part that is not running (what was killed). */
-    revive: () => fleetScript('start'),
+    revive: () => fleetScript("start"),
     async stop() {
-      process.off('exit', stopNow);
-      await fleetScript('stop');
+      process.off("exit", stopNow);
+      process.off("SIGTERM", stopAndExit);
+      process.off("SIGINT", stopAndExit);
+      await fleetScript("stop");
       await rm(dir, { recursive: true, force: true, maxRetries: 5 });
     },
   };
@@ -125,7 +136,7 @@ export async function until(check, what, ms = 60_000) {
   for (;;) {
     const value = await check();
     if (value) return value;
-    if (Date.now() > deadline) throw new Error(`gave up waiting for ${typeof what === 'function' ? what() : what} after ${ms} ms`);
+    if (Date.now() > deadline) throw new Error(`gave up waiting for ${typeof what === "function" ? what() : what} after ${ms} ms`);
     await new Promise((wake) => setTimeout(wake, 100));
   }
 }
