@@ -10,10 +10,15 @@ end
 
 function init()
   n = 0
+  -- Given headers replace the command line's, which carry the keys.
+  headers = { ["Content-Type"] = "application/json", ["Prefer"] = "return=minimal" }
+  for name, value in pairs(wrk.headers) do
+    headers[name] = value
+  end
 end
 
 function request()
   n = n + 1
   local body = string.format('{"project_id":"%s","body":"bench %d-%d"}', project, id, n)
-  return wrk.format("POST", nil, { ["Content-Type"] = "application/json", ["Prefer"] = "return=minimal" }, body)
+  return wrk.format("POST", nil, headers, body)
 end

@@ -51,12 +51,24 @@ prepare_database_dirs() {
   fi
 }
 
+# pg_autoctl takes up an interrupted create where it stopped; the marker says it finished.
+made() {
+  [[ -f "$pg_dir/$1.made" ]]
+}
+
+creation_failed() {
+  echo "fleet: making $1 failed (log: $state/log/$1-create.log)" >&2
+  exit 1
+}
+
 start_monitor() {
-  if [[ ! -d "$pg_dir/monitor" ]]; then
+  if ! made monitor; then
     as_database_owner pg_autoctl create monitor --pgctl "$pg_bin/pg_ctl" --pgdata "$pg_dir/monitor" \
-      --pgport "$monitor_port" --hostname 127.0.0.1 --auth trust --no-ssl >>"$state/log/monitor.log" 2>&1
+      --pgport "$monitor_port" --hostname 127.0.0.1 --auth trust --no-ssl >>"$state/log/monitor-create.log" 2>&1 ||
+      creation_failed monitor
     as_database_owner pg_autoctl config set --pgdata "$pg_dir/monitor" postgresql.listen_addresses 127.0.0.1 \
-      >>"$state/log/monitor.log" 2>&1
+      >>"$state/log/monitor-create.log" 2>&1 || creation_failed monitor
+    touch "$pg_dir/monitor.made"
   fi
   if ! running monitor; then
     start_process monitor "${database_owner[@]}" pg_autoctl run --pgdata "$pg_dir/monitor"
@@ -79,15 +91,17 @@ start_monitor() {
 # standby, copied from it), started on every start where it is not running.
 start_node() {
   local index="$1" name="node$(($1 + 1))"
-  if [[ ! -d "$pg_dir/$name" ]]; then
+  if ! made "$name"; then
     as_database_owner pg_autoctl create postgres --pgctl "$pg_bin/pg_ctl" --pgdata "$pg_dir/$name" \
       --pgport "${node_ports[$index]}" --listen 127.0.0.1 --hostname 127.0.0.1 --name "$name" \
       --dbname "$database_name" --monitor "$(monitor_url)" --auth trust --no-ssl \
-      --replication-quorum true --candidate-priority 50 >>"$state/log/$name.log" 2>&1
+      --replication-quorum true --candidate-priority 50 >>"$state/log/$name-create.log" 2>&1 ||
+      creation_failed "$name"
     # A primary that reaches neither the monitor nor its standby for this long demotes itself,
     # so it cannot take writes beside a promoted standby.
     as_database_owner pg_autoctl config set --pgdata "$pg_dir/$name" timeout.network_partition_timeout 3 \
-      >>"$state/log/$name.log" 2>&1
+      >>"$state/log/$name-create.log" 2>&1 || creation_failed "$name"
+    touch "$pg_dir/$name.made"
   fi
   if ! running "$name"; then
     start_process "$name" "${database_owner[@]}" pg_autoctl run --pgdata "$pg_dir/$name"
