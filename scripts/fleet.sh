@@ -95,10 +95,12 @@ listening_in_log() {
   grep -q "listening on" "$state/log/$1.log"
 }
 
+# wait_for silences what it runs; the reason a part did not start goes to the script's stderr.
+exec 4>&2
 alive_and_listening() {
   running "$1" || {
-    echo "fleet: $1 exited while starting:" >&2
-    tail -n 20 "$state/log/$1.log" >&2
+    echo "fleet: $1 exited while starting:" >&4
+    tail -n 20 "$state/log/$1.log" >&4
     exit 1
   }
   listening_in_log "$1"
@@ -148,6 +150,7 @@ start_backend() {
 start_sync() {
   local index="$1" name="sync$(($1 + 1))"
   running "$name" && return
+  # The sync service's database client takes one host: it is given the primary of the moment.
   start_process "$name" node "$root/sync/src/main.mjs" --data-dir "$shared" \
     --sync-url "http://127.0.0.1:$(sync_process_port "$index")" \
     --database-url "postgresql://postgres@$(primary_address)/$database_name"
@@ -180,7 +183,7 @@ write_nginx_config() {
 }
 
 nginx_answers() {
-  curl -s -o /dev/null "http://127.0.0.1:$api_port/"
+  (exec 3<>"/dev/tcp/127.0.0.1/$api_port") 2>/dev/null
 }
 
 start_nginx() {
@@ -192,7 +195,7 @@ start_nginx() {
   else
     start_process nginx nginx "${args[@]}" -g "daemon off;"
   fi
-  wait_for 30 "nginx answering on port $api_port" nginx_answers
+  wait_for 30 "nginx listening on port $api_port" nginx_answers
 }
 
 write_fleet_file() {

@@ -9,8 +9,9 @@ pg_dir="$state/pg"
 database_name=reelmark
 
 # Postgres refuses to run as root: as root, the database's processes run as its own account.
-# pg_autoctl keeps its settings and state files under the state folder too.
-database_owner=(env "XDG_CONFIG_HOME=$pg_dir/config" "XDG_DATA_HOME=$pg_dir/share")
+# pg_autoctl keeps its settings, state and pid files under the state folder too (a pid file it
+# left elsewhere after a kill would name another process by the next start).
+database_owner=(env "XDG_CONFIG_HOME=$pg_dir/config" "XDG_DATA_HOME=$pg_dir/share" "XDG_RUNTIME_DIR=$pg_dir/run")
 if ((EUID == 0)); then
   database_owner=(setpriv --reuid=postgres --regid=postgres --init-groups "${database_owner[@]}")
 fi
@@ -41,9 +42,9 @@ node_state() {
 }
 
 prepare_database_dirs() {
-  mkdir -p "$pg_dir/config" "$pg_dir/share"
+  mkdir -p "$pg_dir/config" "$pg_dir/share" "$pg_dir/run"
   if ((EUID == 0)); then
-    chown postgres: "$pg_dir" "$pg_dir/config" "$pg_dir/share"
+    chown postgres: "$pg_dir" "$pg_dir/config" "$pg_dir/share" "$pg_dir/run"
     if ! setpriv --reuid=postgres --regid=postgres --init-groups test -x "$pg_dir"; then
       echo "fleet: the postgres user cannot reach $pg_dir: give every folder above it search permission" >&2
       exit 1
@@ -119,11 +120,12 @@ start_database() {
   wait_for 120 "node1 to join" node_settled node1
   start_node 1
   wait_for 180 "node2 to join" node_settled node2
-  wait_for 60 "a primary" has_primary
+  # After a restart the monitor may still show the states of before while the nodes start.
+  wait_for 120 "a primary taking writes" takes_writes
 }
 
-has_primary() {
-  [[ -n "$(primary_address)" ]]
+takes_writes() {
+  [[ -n "$(primary_address)" ]] && psql "$(database_url)" -XAtq -c "select 1" >/dev/null
 }
 
 database_status() {
