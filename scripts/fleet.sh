@@ -47,7 +47,9 @@ start_process() {
   local name="$1"
   shift
   : >"$state/log/$name.log"
-  setsid "$@" >>"$state/log/$name.log" 2>&1 </dev/null &
+  # Nothing of this script's own output stays open in the part: a caller reading it to the end
+  # would wait for the part to stop.
+  setsid "$@" >>"$state/log/$name.log" 2>&1 </dev/null 4>&- &
   echo "$!" >"$state/run/$name.pid"
 }
 

@@ -5,6 +5,7 @@
 // every change; rooms open again elsewhere; the page shows its lost connection and recovers.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
+import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 
@@ -124,7 +125,7 @@ async function checkNothingLost(load, projectId) {
   await load.close();
 }
 
-const pidOf = (name) => run("cat", [`${fleet.dir}/run/${name}.pid`]).then(({ stdout }) => Number(stdout));
+const pidOf = async (name) => Number(await readFile(`${fleet.dir}/run/${name}.pid`, "utf8"));
 const alive = (pid) => {
   try {
     process.kill(pid, 0);
