@@ -159,6 +159,7 @@ start_sync() {
   wait_for 60 "$name listening" alive_and_listening "$name"
 }
 
+# Fails when the configuration is the one nginx has already.
 write_nginx_config() {
   mkdir -p "$state/nginx/tmp"
   local user="" backends="" syncs="" i
@@ -181,6 +182,10 @@ write_nginx_config() {
   template="${template//@BACKEND_SERVERS@/${backends%$'\n'}}"
   template="${template//@SYNC_SERVERS@/${syncs%$'\n'}}"
   printf '%s\n' "$template" >"$state/nginx/nginx.conf.new"
+  if cmp -s "$state/nginx/nginx.conf.new" "$state/nginx/nginx.conf"; then
+    rm "$state/nginx/nginx.conf.new"
+    return 1
+  fi
   mv "$state/nginx/nginx.conf.new" "$state/nginx/nginx.conf"
 }
 
@@ -188,12 +193,14 @@ nginx_answers() {
   (exec 3<>"/dev/tcp/127.0.0.1/$api_port") 2>/dev/null
 }
 
+# A reload closes the clients' idle connections, so nginx reloads only for a changed configuration.
 start_nginx() {
-  write_nginx_config
+  local changed=0
+  write_nginx_config && changed=1
   local args=(-p "$state/nginx" -c "$state/nginx/nginx.conf" -e "$state/log/nginx-error.log")
   nginx "${args[@]}" -t -q
   if running nginx; then
-    kill -HUP "$(pid_of nginx)"
+    if ((changed)); then kill -HUP "$(pid_of nginx)"; fi
   else
     start_process nginx nginx "${args[@]}" -g "daemon off;"
   fi
