@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::ExistingDirectory);
   serve_command->add_option("--fonts", serve.fonts, "Folder of brand font packages")->capture_default_str();
+  serve_command->add_option("--storage-dir", serve.storage_dir,
+                            "Folder of uploaded files, shared by every backend of one database "
+                            "(default: storage in the data directory)");
 
   std::filesystem::path keys_dir = server::default_data_dir();
   auto* keys_command = app.add_subcommand("keys", "Print the address and API keys (keys.json)");

@@ -47,7 +47,9 @@ void serve(const ServeOptions& options) {
   db::Pool pool({.conninfo = conninfo});
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
-  Services services({pool, signer, ended_sessions, options.data_dir, url, conninfo, options.fonts});
+  const auto storage_dir = options.storage_dir.empty() ? options.data_dir / "storage" : options.storage_dir;
+  Services services(
+      {pool, signer, ended_sessions, options.data_dir, storage_dir, url, conninfo, options.fonts});
   services.add_routes(router);
 
   write_keys(options.data_dir / "keys.json", url, load_or_make_keys(options.data_dir / "keys.json", signer));

@@ -12,6 +12,8 @@ struct ServeOptions {
   std::string database_url{};  // empty: the embedded cluster in data_dir
   std::filesystem::path migrations{};
   std::filesystem::path fonts{};  // one font package folder per brand font family
+  // Where uploaded objects live; empty: <data_dir>/storage. Backends of one database share one.
+  std::filesystem::path storage_dir{};
 };
 
 // Starts everything, prints the listening address on stdout, serves until SIGINT or SIGTERM,

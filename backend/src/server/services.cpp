@@ -107,9 +107,7 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
           .mail_from = settings->mail_from,
           .site_url = settings->site_url,
           .test_functions = test_functions != nullptr && std::string_view(test_functions) == "1",
-          .pdf = {.renderer = {},
-                  .fonts_dir = context.fonts_dir,
-                  .storage_root = context.data_dir / "storage"},
+          .pdf = {.renderer = {}, .fonts_dir = context.fonts_dir, .storage_root = context.storage_dir},
           .brief_model = {.url = environment_or_empty("REELMARK_BRIEF_MODEL_URL"),
                           .api_key = environment_or_empty("REELMARK_BRIEF_MODEL_KEY")},
           .maps = maps_settings(),
@@ -140,8 +138,7 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
   state_->realtime = std::make_unique<realtime::RealtimeService>(context.database, context.signer,
                                                                  context.ended_sessions, context.conninfo);
   state_->storage = std::make_unique<storage::StorageService>(
-      context.database, context.signer,
-      storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
+      context.database, context.signer, storage::StorageSettings{context.storage_dir, storage_upload_limit});
   state_->storage_released = listen_for_released_versions(context.conninfo, *state_->storage);
   state_->storage->sweep();
   state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));

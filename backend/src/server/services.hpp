@@ -16,9 +16,10 @@ struct ServiceContext {
   const tokens::Signer& signer;
   tokens::EndedSessions& ended_sessions;  // kept current by the services, read by the gate
   std::filesystem::path data_dir;
-  std::string url;                  // this server's public address
-  std::string conninfo;             // the database, for services that hold a connection of their own
-  std::filesystem::path fonts_dir;  // the brand font packages the font API serves
+  std::filesystem::path storage_dir;  // uploaded objects
+  std::string url;                    // this server's public address
+  std::string conninfo;               // the database, for services that hold a connection of their own
+  std::filesystem::path fonts_dir;    // the brand font packages the font API serves
 };
 
 class Services {

@@ -595,3 +595,12 @@ describe('bad input and slow readers', () => {
     await users.ben.sb.removeChannel(reader)
   })
 })
+
+describe('a promoted standby', () => {
+  // A standby keeps no usable copy of an unlogged sequence: after a failover its nextval fails,
+  // and with it every write to a table somebody subscribed to.
+  test('finds every sequence logged, the ids of captured changes and relayed messages among them', async () => {
+    const unlogged = await psql("select coalesce(string_agg(oid::regclass::text, ', ' order by oid), '') from pg_class where relkind = 'S' and relpersistence = 'u'")
+    assert.equal(unlogged, '')
+  })
+})
