@@ -152,10 +152,11 @@ start_backend() {
 start_sync() {
   local index="$1" name="sync$(($1 + 1))"
   running "$name" && return
-  # The sync service's database client takes one host: it is given the primary of the moment.
+  # Both share the data folder (the token secret and the canvas files) and take every database
+  # node, as the backends do; asset addresses are made from nginx's public one.
   start_process "$name" node "$root/sync/src/main.mjs" --data-dir "$shared" \
-    --sync-url "http://127.0.0.1:$(sync_process_port "$index")" \
-    --database-url "postgresql://postgres@$(primary_address)/$database_name"
+    --sync-url "http://127.0.0.1:$sync_port" --port "$(sync_process_port "$index")" \
+    --database-url "$(database_url)"
   wait_for 60 "$name listening" alive_and_listening "$name"
 }
 
