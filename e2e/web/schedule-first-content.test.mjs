@@ -50,11 +50,16 @@ async function project() {
   return { projectId };
 }
 
-// Holds the page's reads of one table until released.
-async function holdReads(page, table) {
+// The page's reads of one table or database function ("rpc/<name>"), with or without a query.
+const readOf = (path) => new RegExp(`/rest/v1/${path}(\\?|$)`);
+// The scenes come with their screenplay numbers from one function.
+const SCENES = 'rpc/shotlist_scenes';
+
+// Holds the page's reads of one table or function until released.
+async function holdReads(page, path) {
   let release;
   const gate = new Promise((resolve) => (release = resolve));
-  await page.route(new RegExp(`/rest/v1/${table}\\?`), async (route) => {
+  await page.route(readOf(path), async (route) => {
     await gate;
     await route.continue().catch(() => undefined);
   });
@@ -81,7 +86,7 @@ test('the day rail shows the day and its shot while the scenes are still being r
   const { projectId } = await project();
   const page = await signedInPage(stack, planner);
   const errors = trackErrors(page);
-  const release = await holdReads(page, 'scenes');
+  const release = await holdReads(page, SCENES);
   await page.goto(`${stack.site.url}/project/${projectId}/schedule`);
 
   const railRow = page.getByRole('button', { name: /^Select Day 1, / });
@@ -102,8 +107,8 @@ test('no rail row reads as empty while the active shot-list version is still bei
   const errors = trackErrors(page);
   await page.addInitScript(recordRailWork);
   const release = await holdReads(page, 'shotlist_versions');
-  const others = ['shoot_days', 'shoot_day_shots', 'shoot_day_scenes', 'scenes'].map((table) =>
-    page.waitForResponse((response) => new RegExp(`/rest/v1/${table}\\?`).test(response.url())),
+  const others = ['shoot_days', 'shoot_day_shots', 'shoot_day_scenes', SCENES].map((path) =>
+    page.waitForResponse((response) => readOf(path).test(response.url())),
   );
   await page.goto(`${stack.site.url}/project/${projectId}/schedule`);
   await Promise.all(others);
