@@ -27,7 +27,8 @@ vi.mock("@/lib/backend/supabase", () => {
   return {
     supabase: {
       from: () => chain,
-      rpc: async () => ({ data: false, error: null }),
+      // Checks answer no; functions that return rows (the shot list's scenes) answer none.
+      rpc: async (name: string) => ({ data: name === "shotlist_scenes" ? [] : false, error: null }),
       channel: () => channel,
       removeChannel: async () => "ok",
       // Document rooms keep the session's token at hand from the client's auth events.
