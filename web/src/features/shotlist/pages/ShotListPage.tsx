@@ -4,7 +4,7 @@
 import { DndContext, DragOverlay } from "@dnd-kit/core";
 import { SortableContext, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import { useQueryClient } from "@tanstack/react-query";
-import { Fragment, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { Fragment, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useParams, useSearchParams } from "react-router-dom";
 
 import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
@@ -67,6 +67,7 @@ import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneTableSection } from "../components/SceneTableSection";
+import { ShotSelectionContext, ShotSelectionProvider, useShotSelection } from "../components/selection/shotSelectionStore";
 import { NoScenesState } from "../components/NoScenesState";
 import { ShotListNotStarted } from "../components/ShotListNotStarted";
 import { ShotListToolbar } from "../components/ShotListToolbar";
@@ -120,7 +121,10 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const redesign = useShotlistTableRedesign();
   const table = useShotListTable(projectId, fields, viewport.width, redesign);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
-  const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
+  // The page reads the whole selection; rows and scene headers ask the store for their part.
+  const selection = useContext(ShotSelectionContext);
+  const selected = useShotSelection(selection);
+  const setSelected = selection.set;
   const [versionsOpen, setVersionsOpen] = useState(false);
   const [coverageOpen, setCoverageOpen] = useState(false);
   const [fieldsOpen, setFieldsOpen] = useState(false);
@@ -251,14 +255,17 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       ]),
     );
   }, [shots.shotsByScene, filters, castIdsOf]);
-  const onSelect = useCallback((shotId: string, on: boolean) => {
-    setSelected((current) => {
-      const next = new Set(current);
-      if (on) next.add(shotId);
-      else next.delete(shotId);
-      return next;
-    });
-  }, []);
+  const onSelect = useCallback(
+    (shotId: string, on: boolean) => {
+      setSelected((current) => {
+        const next = new Set(current);
+        if (on) next.add(shotId);
+        else next.delete(shotId);
+        return next;
+      });
+    },
+    [setSelected],
+  );
   const selectedShots = useMemo(() => {
     const ordered = shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []);
     return ordered.filter((shot) => selected.has(shot.id));
@@ -284,7 +291,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   // Shots that left the list leave the selection.
   useEffect(() => {
     if (selectedShots.length !== selected.size) setSelected(new Set(selectedShots.map((shot) => shot.id)));
-  }, [selectedShots, selected.size]);
+  }, [selectedShots, selected.size, setSelected]);
 
   const dockContent = useMemo(
     () => <ScriptDock ref={dock} projectId={projectId} script={script.script} isLoading={script.isLoading} currentShot={currentShot} />,
@@ -491,7 +498,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           geometry={table.geometry}
           header={header}
           services={services}
-          selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
           onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
@@ -519,7 +525,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onDeleteColumn: canEdit ? (key) => live.current.deleteCustomColumn(key) : undefined,
           }}
           services={services}
-          selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
           dragHandle={handle}
@@ -549,7 +554,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       scenes,
       geometry,
       header,
-      selected,
       redesign,
       classicShown,
       classicLabelFor,
@@ -565,7 +569,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       scenes,
       geometry,
       header,
-      selected,
       redesign,
       classicShown,
       classicLabelFor,
@@ -793,5 +796,9 @@ export default function ShotList() {
   const { id: projectId } = useParams<{ id: string }>();
   useOverviewWidgetsLiveSync(projectId);
   if (!projectId) return <p className="p-6 text-sm text-muted-foreground">No project selected</p>;
-  return <ShotListPage projectId={projectId} />;
+  return (
+    <ShotSelectionProvider>
+      <ShotListPage projectId={projectId} />
+    </ShotSelectionProvider>
+  );
 }

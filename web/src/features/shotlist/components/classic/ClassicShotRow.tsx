@@ -12,6 +12,7 @@ import { formatDuration } from "../../model/durationUtils";
 import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
 import type { RowServices } from "../table/rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "../table/ShotFieldCells";
+import { useShotSelected } from "../selection/shotSelectionStore";
 import { CastTagPicker } from "./CastTagPicker";
 import { ClassicStoryboardCell } from "./ClassicStoryboardCell";
 import { CustomFieldCell } from "./CustomFieldCell";
@@ -128,7 +129,6 @@ export interface ClassicShotRowProps {
   /** The shown columns after the grip and check box, in drawing order. */
   columns: readonly string[];
   labelFor: (key: string) => string;
-  selected: boolean;
   onSelect: (shotId: string, selected: boolean) => void;
   services: RowServices;
   dragHandle?: ReactNode;
@@ -138,11 +138,11 @@ export const ClassicShotRow = memo(function ClassicShotRow({
   shot,
   columns,
   labelFor,
-  selected,
   onSelect,
   services,
   dragHandle,
 }: ClassicShotRowProps) {
+  const selected = useShotSelected(shot.id);
   return (
     <UnifiedTableRow selected={selected} data-shot-id={shot.id} className="group/row">
       <UnifiedTableCell colKey="__drag" className="justify-center px-0 opacity-0 group-hover/row:opacity-100 focus-within:opacity-100">

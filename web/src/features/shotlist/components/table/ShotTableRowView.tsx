@@ -11,6 +11,7 @@ import type { TableGeometry } from "../../model/tableGeometry";
 import { CastPicker } from "../editors/CastPicker";
 import { InlineTextEdit } from "../editors/InlineTextEdit";
 import { ValueSelect } from "../editors/ValueSelect";
+import { useShotSelected } from "../selection/shotSelectionStore";
 import type { RowServices } from "./rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "./ShotFieldCells";
 import { StoryboardCell } from "./StoryboardCell";
@@ -116,20 +117,13 @@ function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: str
 export interface ShotTableRowViewProps {
   shot: Shot;
   geometry: TableGeometry;
-  selected: boolean;
   onSelect: (shotId: string, selected: boolean) => void;
   services: RowServices;
   dragHandle?: ReactNode;
 }
 
-export const ShotTableRowView = memo(function ShotTableRowView({
-  shot,
-  geometry,
-  selected,
-  onSelect,
-  services,
-  dragHandle,
-}: ShotTableRowViewProps) {
+export const ShotTableRowView = memo(function ShotTableRowView({ shot, geometry, onSelect, services, dragHandle }: ShotTableRowViewProps) {
+  const selected = useShotSelected(shot.id);
   const rail = services.canEdit ? (
     <>
       {dragHandle}
