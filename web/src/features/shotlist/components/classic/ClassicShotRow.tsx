@@ -10,6 +10,7 @@ import type { Shot } from "../../data/shotlistRows";
 import { isCustomColumnKey } from "../../model/customFields";
 import { formatDuration } from "../../model/durationUtils";
 import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
+import { sameCellInputs } from "../table/cellInputs";
 import type { RowServices } from "../table/rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "../table/ShotFieldCells";
 import { useShotSelected } from "../selection/shotSelectionStore";
@@ -46,83 +47,84 @@ function readOnlyText(shot: Shot, key: string, services: RowServices): string | 
   return null;
 }
 
-function ClassicCell({
-  shot,
-  columnKey,
-  label,
-  services,
-}: {
+interface ClassicCellProps {
   shot: Shot;
   columnKey: string;
   label: string;
   services: RowServices;
-}): ReactNode {
-  const { canEdit } = services;
-  const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
-  if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
-  switch (columnKey) {
-    case "status":
-      return <ShotStatusCell shot={shot} services={services} />;
-    case "sound":
-    case "vfx":
-      return (
-        <TogglDot
-          on={shot[columnKey]}
-          size={16}
-          palette={columnKey === "sound" ? "amber" : "blue"}
-          disabled={!canEdit}
-          ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
-          onClick={() => save({ [columnKey]: !shot[columnKey] })}
-        />
-      );
-    case "image":
-      return <ClassicStoryboardCell shot={shot} services={services} />;
-    case "actions":
-      return <ShotActionsCell shot={shot} services={services} />;
-  }
-  if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
-  const optionField = COLUMN_SHOT_FIELDS[columnKey];
-  if (optionField) {
-    return (
-      <ShotOptionCell
-        shot={shot}
-        services={services}
-        field={optionField}
-        label={label}
-        placeholder={OPTION_PLACEHOLDERS[columnKey] ?? ""}
-      />
-    );
-  }
-  switch (columnKey) {
-    case "shot":
-      return <ShotNumberCell shot={shot} services={services} label="Shot" />;
-    case "description":
-    case "notes":
-      return (
-        <InlineTextArea
-          value={shot[columnKey] ?? ""}
-          label={label}
-          placeholder="Description..."
-          onSave={(text) => save({ [columnKey]: text })}
-        />
-      );
-    case "duration":
-      return <ShotDurationCell shot={shot} services={services} label={label} placeholder="—" />;
-    case "cast":
-      return (
-        <CastTagPicker
-          linkedIds={services.castIdsOf(shot.id)}
-          cast={services.cast}
-          onLink={(castId) => services.linkCast(shot.id, castId)}
-          onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
-          onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
-          onDeleteFromProject={services.askRemoveCast}
-        />
-      );
-    default:
-      return null;
-  }
 }
+
+// Drawn again only when the fields it shows change (or its label or the row services).
+const ClassicCell = memo(
+  function ClassicCell({ shot, columnKey, label, services }: ClassicCellProps): ReactNode {
+    const { canEdit } = services;
+    const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
+    if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
+    switch (columnKey) {
+      case "status":
+        return <ShotStatusCell shot={shot} services={services} />;
+      case "sound":
+      case "vfx":
+        return (
+          <TogglDot
+            on={shot[columnKey]}
+            size={16}
+            palette={columnKey === "sound" ? "amber" : "blue"}
+            disabled={!canEdit}
+            ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
+            onClick={() => save({ [columnKey]: !shot[columnKey] })}
+          />
+        );
+      case "image":
+        return <ClassicStoryboardCell shot={shot} services={services} />;
+      case "actions":
+        return <ShotActionsCell shot={shot} services={services} />;
+    }
+    if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
+    const optionField = COLUMN_SHOT_FIELDS[columnKey];
+    if (optionField) {
+      return (
+        <ShotOptionCell
+          shot={shot}
+          services={services}
+          field={optionField}
+          label={label}
+          placeholder={OPTION_PLACEHOLDERS[columnKey] ?? ""}
+        />
+      );
+    }
+    switch (columnKey) {
+      case "shot":
+        return <ShotNumberCell shot={shot} services={services} label="Shot" />;
+      case "description":
+      case "notes":
+        return (
+          <InlineTextArea
+            value={shot[columnKey] ?? ""}
+            label={label}
+            placeholder="Description..."
+            onSave={(text) => save({ [columnKey]: text })}
+          />
+        );
+      case "duration":
+        return <ShotDurationCell shot={shot} services={services} label={label} placeholder="—" />;
+      case "cast":
+        return (
+          <CastTagPicker
+            linkedIds={services.castIdsOf(shot.id)}
+            cast={services.cast}
+            onLink={(castId) => services.linkCast(shot.id, castId)}
+            onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
+            onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
+            onDeleteFromProject={services.askRemoveCast}
+          />
+        );
+      default:
+        return null;
+    }
+  },
+  (a, b) => a.columnKey === b.columnKey && a.label === b.label && a.services === b.services && sameCellInputs(a.columnKey, a.shot, b.shot),
+);
 
 export interface ClassicShotRowProps {
   shot: Shot;
