@@ -28,7 +28,6 @@ import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
-import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
 import { SceneSlot } from "../components/SceneSlot";
 import { StoryboardEditorLauncher } from "../components/StoryboardEditorLauncher";
@@ -67,7 +66,8 @@ import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneTableSection } from "../components/SceneTableSection";
-import { ShotSelectionContext, ShotSelectionProvider, useShotSelection } from "../components/selection/shotSelectionStore";
+import { SelectedShotsDock } from "../components/selection/SelectedShotsDock";
+import { ShotSelectionContext, ShotSelectionProvider, useSingleSelectedShot } from "../components/selection/shotSelectionStore";
 import { NoScenesState } from "../components/NoScenesState";
 import { ShotListNotStarted } from "../components/ShotListNotStarted";
 import { ShotListToolbar } from "../components/ShotListToolbar";
@@ -121,10 +121,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const redesign = useShotlistTableRedesign();
   const table = useShotListTable(projectId, fields, viewport.width, redesign);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
-  // The page reads the whole selection; rows and scene headers ask the store for their part.
+  // Rows, scene headers and the selection's bar ask the store for their part; the page draws
+  // again only when the one selected shot of the script panel changes.
   const selection = useContext(ShotSelectionContext);
-  const selected = useShotSelection(selection);
   const setSelected = selection.set;
+  const singleSelected = useSingleSelectedShot(selection);
   const [versionsOpen, setVersionsOpen] = useState(false);
   const [coverageOpen, setCoverageOpen] = useState(false);
   const [fieldsOpen, setFieldsOpen] = useState(false);
@@ -266,10 +267,10 @@ export function ShotListPage({ projectId }: { projectId: string }) {
     },
     [setSelected],
   );
-  const selectedShots = useMemo(() => {
-    const ordered = shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []);
-    return ordered.filter((shot) => selected.has(shot.id));
-  }, [shownSceneList, shownShotsByScene, selected]);
+  const shownShots = useMemo(
+    () => shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []),
+    [shownSceneList, shownShotsByScene],
+  );
   const shownScenes = useMemo(
     () => shownSceneList.map((scene) => ({ sceneId: scene.id, shotIds: (shownShotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
     [shownSceneList, shownShotsByScene],
@@ -287,11 +288,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         .map((shot) => ({ path: shot.storyboard_url as string, label: shot.shot_number || "Shot", shotId: shot.id })),
     [shownSceneList, shownShotsByScene],
   );
-  const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
+  const currentShot = useMemo(() => shownShots.find((shot) => shot.id === singleSelected) ?? null, [shownShots, singleSelected]);
   // Shots that left the list leave the selection.
   useEffect(() => {
-    if (selectedShots.length !== selected.size) setSelected(new Set(selectedShots.map((shot) => shot.id)));
-  }, [selectedShots, selected.size, setSelected]);
+    const shown = new Set(shownShots.map((shot) => shot.id));
+    setSelected((current) => ([...current].every((id) => shown.has(id)) ? current : new Set([...current].filter((id) => shown.has(id)))));
+  }, [shownShots, setSelected]);
 
   const dockContent = useMemo(
     () => <ScriptDock ref={dock} projectId={projectId} script={script.script} isLoading={script.isLoading} currentShot={currentShot} />,
@@ -407,7 +409,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       setSelected(new Set());
     });
   };
-  const askBulkDelete = () =>
+  const askBulkDelete = (selectedShots: Shot[]) =>
     setQuestion({
       title: `Delete ${selectedShots.length} ${selectedShots.length === 1 ? "shot" : "shots"}?`,
       text: "This will permanently remove the selected shots. This cannot be undone.",
@@ -663,13 +665,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           className="min-h-0 flex-1 overflow-auto px-6 pb-14"
           style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
         >
-          {canEdit && selectedShots.length > 0 ? (
-            <BulkSelectionDock
-              count={selectedShots.length}
+          {canEdit ? (
+            <SelectedShotsDock
+              shownShots={shownShots}
+              shownScenes={shownScenes}
               busy={bulkBusy}
-              onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
-              onDelete={askBulkDelete}
-              onClear={() => setSelected(new Set())}
+              onSetStatus={(selectedShots, status) => runBulk(() => bulk.setStatus(selectedShots, status))}
+              onAskDelete={askBulkDelete}
             />
           ) : null}
           {coverageOpen && versionId ? (

@@ -2,15 +2,14 @@
 // column in the user's order. Viewers see the values as text.
 import { memo, type ReactNode } from "react";
 
-import { Checkbox } from "@/components/primitives/Checkbox";
 import { TogglDot } from "@/components/primitives/TogglDot/TogglDot";
 import { UnifiedTableCell, UnifiedTableRow } from "@/components/table/unified";
-import { cn } from "@/lib/util/cn";
 import type { Shot } from "../../data/shotlistRows";
 import { isCustomColumnKey } from "../../model/customFields";
 import { formatDuration } from "../../model/durationUtils";
 import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
 import { sameCellInputs } from "../table/cellInputs";
+import { RowCheckbox } from "../table/TableGrid";
 import type { RowServices } from "../table/rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "../table/ShotFieldCells";
 import { useShotSelected } from "../selection/shotSelectionStore";
@@ -152,11 +151,10 @@ export const ClassicShotRow = memo(function ClassicShotRow({
       </UnifiedTableCell>
       <UnifiedTableCell colKey="__check" className="justify-center px-0">
         {services.canEdit ? (
-          <Checkbox
+          <RowCheckbox
             checked={selected}
-            aria-label={`Select shot ${shot.shot_number ?? ""}`.trim()}
-            onCheckedChange={(checked) => onSelect(shot.id, checked === true)}
-            className={cn(!selected && "opacity-0 group-hover/row:opacity-100 focus-visible:opacity-100")}
+            onChange={(checked) => onSelect(shot.id, checked)}
+            label={`Select shot ${shot.shot_number ?? ""}`.trim()}
           />
         ) : null}
       </UnifiedTableCell>

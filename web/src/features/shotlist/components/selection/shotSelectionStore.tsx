@@ -44,9 +44,16 @@ export function ShotSelectionProvider({ children }: { children: ReactNode }) {
   return <ShotSelectionContext.Provider value={store}>{children}</ShotSelectionContext.Provider>;
 }
 
-/** The whole selection; for the page, which acts on it. */
+/** The whole selection; for what acts on it. */
 export function useShotSelection(store: ShotSelectionStore): ReadonlySet<string> {
   return useSyncExternalStore(store.subscribe, store.get);
+}
+
+const onlyOne = (selected: ReadonlySet<string>) => (selected.size === 1 ? (selected.values().next().value ?? null) : null);
+
+/** The selected shot when exactly one is selected; growing the selection past one draws nothing more. */
+export function useSingleSelectedShot(store: ShotSelectionStore): string | null {
+  return useSyncExternalStore(store.subscribe, () => onlyOne(store.get()));
 }
 
 /** Whether this one shot is selected; its row draws again only when that answer changes. */
