@@ -11,7 +11,7 @@ const FAR = "1600px 0px 1600px 0px";
 
 // What a section in use holds: the focus, a folded body (its fold is its own state), an open
 // editor or menu, or the shot being dragged.
-const IN_USE = '[data-collapsed], [aria-expanded="true"], [aria-roledescription="sortable"][aria-pressed="true"]';
+const IN_USE = '[data-collapsed], [aria-haspopup][aria-expanded="true"], [aria-roledescription="sortable"][aria-pressed="true"]';
 const inUse = (element: HTMLElement) => element.contains(document.activeElement) || element.querySelector(IN_USE) !== null;
 
 export function LazySceneSection({

@@ -41,9 +41,11 @@ describe("a scene section drawn on approach", () => {
   });
 
   it.each([
-    ["goes back to a placeholder of its drawn height", false, false],
-    ["stays drawn while it holds the focus", true, true],
-  ])("far out of view, a section %s", async (_, focused, staysDrawn) => {
+    // An unfolded section's fold button is expanded too; only an open editor or menu keeps it.
+    ["goes back to a placeholder of its drawn height", false, false, false],
+    ["stays drawn while it holds the focus", true, false, true],
+    ["stays drawn while an editor of it is open", false, true, true],
+  ])("far out of view, a section %s", async (_, focused, editorOpen, staysDrawn) => {
     let report: (near: boolean) => void = () => undefined;
     vi.stubGlobal(
       "IntersectionObserver",
@@ -57,7 +59,12 @@ describe("a scene section drawn on approach", () => {
     );
     const { container } = render(
       <LazySceneSection eager={false} height={320}>
-        <button type="button">Scene 40</button>
+        <button type="button" aria-expanded>
+          Scene 40
+        </button>
+        <button type="button" aria-haspopup="listbox" aria-expanded={editorOpen}>
+          Lens
+        </button>
       </LazySceneSection>,
     );
     await act(async () => report(true));
