@@ -57,7 +57,7 @@ export function SceneTableSection({
   const selectedCount = useSelectedCount(shotIds);
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
   return (
-    <section aria-label={title} data-scene-id={scene?.id} data-collapsed={collapsed || undefined} className="scene-container mb-6">
+    <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6">
       <TableFrame totalWidth={geometry.totalWidth}>
         <TableSectionHeader
           testId={scene ? `scene-header-${scene.id}` : "scene-header-unassigned"}

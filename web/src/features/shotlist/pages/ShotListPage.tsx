@@ -704,7 +704,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
                   <LazySceneSection
                     key={scene.id}
                     eager={index < EAGER_SECTIONS || focusedScene === scene.id}
-                    root={viewport.ref}
                     height={estimateSectionHeight(view, shownShotsByScene[scene.id]?.length ?? 0, cardColumns, redesign)}
                   >
                     <SceneSlot scene={scene} shots={shownShotsByScene[scene.id]} shared={shared} draw={draw} />

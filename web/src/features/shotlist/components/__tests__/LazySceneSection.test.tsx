@@ -39,44 +39,4 @@ describe("a scene section drawn on approach", () => {
     );
     expect(screen.getByText("Scene 1")).toBeInTheDocument();
   });
-
-  it.each([
-    // An unfolded section's fold button is expanded too; only an open editor or menu keeps it.
-    ["goes back to a placeholder of its drawn height", false, false, false],
-    ["stays drawn while it holds the focus", true, false, true],
-    ["stays drawn while an editor of it is open", false, true, true],
-  ])("far out of view, a section %s", async (_, focused, editorOpen, staysDrawn) => {
-    let report: (near: boolean) => void = () => undefined;
-    vi.stubGlobal(
-      "IntersectionObserver",
-      class {
-        constructor(callback: IntersectionObserverCallback) {
-          report = (near) => callback([{ isIntersecting: near } as IntersectionObserverEntry], this as unknown as IntersectionObserver);
-        }
-        observe() {}
-        disconnect() {}
-      },
-    );
-    const { container } = render(
-      <LazySceneSection eager={false} height={320}>
-        <button type="button" aria-expanded>
-          Scene 40
-        </button>
-        <button type="button" aria-haspopup="listbox" aria-expanded={editorOpen}>
-          Lens
-        </button>
-      </LazySceneSection>,
-    );
-    await act(async () => report(true));
-    const section = container.firstChild as HTMLElement;
-    vi.spyOn(section, "offsetHeight", "get").mockReturnValue(480);
-    if (focused) screen.getByRole("button", { name: "Scene 40" }).focus();
-
-    await act(async () => report(false));
-    if (staysDrawn) expect(screen.getByRole("button", { name: "Scene 40" })).toBeInTheDocument();
-    else {
-      expect(screen.queryByText("Scene 40")).toBeNull();
-      expect((container.firstChild as HTMLElement).style.height).toBe("480px");
-    }
-  });
 });

@@ -116,7 +116,6 @@ export function ClassicSceneSection({
     <section
       aria-label={title}
       data-scene-id={scene?.id}
-      data-collapsed={collapsed || undefined}
       className="scene-container mb-6 min-w-[400px] overflow-hidden rounded-2xl border border-border"
     >
       <UnifiedTableGroupHeader
