@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
-import { ok } from './support/rows.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -122,7 +122,12 @@ test("an editor edits a shot's cells from the keyboard and every edit is stored"
   await page.keyboard.press('Enter');
   const added = page.locator('[data-shot-id]').filter({ has: page.getByRole('button', { name: 'Shot: 1A' }) });
   await added.waitFor();
-  const { data: rows } = await admin.from('shots').select('shot_number, type, lens').eq('project_id', projectId).order('position');
+  // The new row shows before the backend has stored it.
+  const rows = await eventually(
+    async () => ok(await admin.from('shots').select('shot_number, type, lens').eq('project_id', projectId).order('position')),
+    (stored) => stored.length === 2,
+    'the added shot stored',
+  );
   assert.deepEqual(rows, [
     { shot_number: '1B', type: 'Wide', lens: 'Drone' },
     { shot_number: '1A', type: 'Wide', lens: 'Drone' },

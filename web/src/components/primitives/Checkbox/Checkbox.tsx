@@ -27,14 +27,16 @@ export const Checkbox = forwardRef<ComponentRef<typeof CheckboxPrimitive.Root>, 
         }}
         {...props}
       >
-        <CheckboxPrimitive.Indicator className="flex items-center justify-center text-[var(--text-on-solid-dark)]">
+        {/* The mark follows the box's state by style alone: no indicator is mounted on each tick,
+            which read the page's computed style and cost a style pass per box in a long list. */}
+        <span aria-hidden className="flex items-center justify-center text-[var(--text-on-solid-dark)]">
           <span className="hidden group-data-[state=checked]:inline-flex">
             <Icon name="check" size="xs" />
           </span>
           <span className="hidden group-data-[state=indeterminate]:inline-flex">
             <Icon name="minus" size="xs" />
           </span>
-        </CheckboxPrimitive.Indicator>
+        </span>
       </CheckboxPrimitive.Root>
     );
   },

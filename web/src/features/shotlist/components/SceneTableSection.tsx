@@ -1,6 +1,6 @@
 // One scene on the configurable table: its header with the scene's name and actions, the column headers,
 // its shots and the trailing row that adds a shot.
-import type { ReactNode } from "react";
+import { useMemo, type ReactNode } from "react";
 
 import { Icon } from "@/components/icons/Icon";
 
@@ -12,6 +12,7 @@ import { InlineTextCell } from "./table/InlineTextCell";
 import type { RowServices } from "./table/rowServices";
 import { ShotTableRowView } from "./table/ShotTableRowView";
 import { SceneShotList } from "./dnd/SceneShotList";
+import { useSelectedCount } from "./selection/shotSelectionStore";
 import { SceneChips } from "./scene/SceneChips";
 import { SceneEditButtons } from "./scene/SceneEditButtons";
 import { useSectionCollapse } from "./scene/useSectionCollapse";
@@ -24,7 +25,6 @@ export function SceneTableSection({
   geometry,
   header,
   services,
-  selected,
   onSelect,
   onToggleScene,
   dragHandle,
@@ -41,7 +41,6 @@ export function SceneTableSection({
   geometry: TableGeometry;
   header: ReactNode;
   services: RowServices;
-  selected: ReadonlySet<string>;
   onSelect: (shotId: string, selected: boolean) => void;
   onToggleScene?: () => void;
   dragHandle?: ReactNode;
@@ -54,6 +53,8 @@ export function SceneTableSection({
 }) {
   const { collapsed, toggle } = useSectionCollapse(collapseAll);
   const bodyId = `scene-table-${scene?.id ?? "unassigned"}-body`;
+  const shotIds = useMemo(() => shots.map((shot) => shot.id), [shots]);
+  const selectedCount = useSelectedCount(shotIds);
   const count = `${shots.length} ${shots.length === 1 ? "shot" : "shots"}`;
   return (
     <section aria-label={title} data-scene-id={scene?.id} className="scene-container mb-6">
@@ -70,10 +71,9 @@ export function SceneTableSection({
                   type="checkbox"
                   aria-label="Select all shots in this scene"
                   className="size-4 accent-primary"
-                  checked={shots.every((shot) => selected.has(shot.id))}
+                  checked={selectedCount === shots.length}
                   ref={(box) => {
-                    if (box)
-                      box.indeterminate = shots.some((shot) => selected.has(shot.id)) && !shots.every((shot) => selected.has(shot.id));
+                    if (box) box.indeterminate = selectedCount > 0 && selectedCount < shots.length;
                   }}
                   onChange={onToggleScene}
                 />
@@ -116,14 +116,7 @@ export function SceneTableSection({
           {header}
           <SceneShotList scene={scene} shots={shots} canEdit={services.canEdit}>
             {(shot, handle) => (
-              <ShotTableRowView
-                shot={shot}
-                geometry={geometry}
-                selected={selected.has(shot.id)}
-                onSelect={onSelect}
-                services={services}
-                dragHandle={handle}
-              />
+              <ShotTableRowView shot={shot} geometry={geometry} onSelect={onSelect} services={services} dragHandle={handle} />
             )}
           </SceneShotList>
         </div>

@@ -4,7 +4,7 @@
 import { DndContext, DragOverlay } from "@dnd-kit/core";
 import { SortableContext, verticalListSortingStrategy } from "@dnd-kit/sortable";
 import { useQueryClient } from "@tanstack/react-query";
-import { Fragment, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { Fragment, useCallback, useContext, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useParams, useSearchParams } from "react-router-dom";
 
 import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
@@ -28,7 +28,6 @@ import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
 import { TableHeaderRow } from "../components/table/TableHeaderRow";
 import { ManageFieldValuesDialog } from "../components/ManageFieldValuesDialog";
-import { BulkSelectionDock } from "../components/BulkSelectionDock";
 import { LazySceneSection } from "../components/LazySceneSection";
 import { SceneSlot } from "../components/SceneSlot";
 import { StoryboardEditorLauncher } from "../components/StoryboardEditorLauncher";
@@ -67,6 +66,8 @@ import { selectAllStep, toggleScene } from "../model/shotSelection";
 import { useShotDragAndDrop } from "./useShotDragAndDrop";
 import { SHOTLIST_EXPORT_DEFAULTS, useShotlistPdfExport } from "./useShotlistPdfExport";
 import { SceneTableSection } from "../components/SceneTableSection";
+import { SelectedShotsDock } from "../components/selection/SelectedShotsDock";
+import { ShotSelectionContext, ShotSelectionProvider, useSingleSelectedShot } from "../components/selection/shotSelectionStore";
 import { NoScenesState } from "../components/NoScenesState";
 import { ShotListNotStarted } from "../components/ShotListNotStarted";
 import { ShotListToolbar } from "../components/ShotListToolbar";
@@ -120,7 +121,11 @@ export function ShotListPage({ projectId }: { projectId: string }) {
   const redesign = useShotlistTableRedesign();
   const table = useShotListTable(projectId, fields, viewport.width, redesign);
   const [question, setQuestion] = useState<ConfirmQuestion | null>(null);
-  const [selected, setSelected] = useState<ReadonlySet<string>>(new Set());
+  // Rows, scene headers and the selection's bar ask the store for their part; the page draws
+  // again only when the one selected shot of the script panel changes.
+  const selection = useContext(ShotSelectionContext);
+  const setSelected = selection.set;
+  const singleSelected = useSingleSelectedShot(selection);
   const [versionsOpen, setVersionsOpen] = useState(false);
   const [coverageOpen, setCoverageOpen] = useState(false);
   const [fieldsOpen, setFieldsOpen] = useState(false);
@@ -251,18 +256,21 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       ]),
     );
   }, [shots.shotsByScene, filters, castIdsOf]);
-  const onSelect = useCallback((shotId: string, on: boolean) => {
-    setSelected((current) => {
-      const next = new Set(current);
-      if (on) next.add(shotId);
-      else next.delete(shotId);
-      return next;
-    });
-  }, []);
-  const selectedShots = useMemo(() => {
-    const ordered = shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []);
-    return ordered.filter((shot) => selected.has(shot.id));
-  }, [shownSceneList, shownShotsByScene, selected]);
+  const onSelect = useCallback(
+    (shotId: string, on: boolean) => {
+      setSelected((current) => {
+        const next = new Set(current);
+        if (on) next.add(shotId);
+        else next.delete(shotId);
+        return next;
+      });
+    },
+    [setSelected],
+  );
+  const shownShots = useMemo(
+    () => shownSceneList.flatMap((scene) => shownShotsByScene[scene.id] ?? []).concat(shownShotsByScene[UNASSIGNED] ?? []),
+    [shownSceneList, shownShotsByScene],
+  );
   const shownScenes = useMemo(
     () => shownSceneList.map((scene) => ({ sceneId: scene.id, shotIds: (shownShotsByScene[scene.id] ?? []).map((shot) => shot.id) })),
     [shownSceneList, shownShotsByScene],
@@ -280,11 +288,12 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         .map((shot) => ({ path: shot.storyboard_url as string, label: shot.shot_number || "Shot", shotId: shot.id })),
     [shownSceneList, shownShotsByScene],
   );
-  const currentShot = selectedShots.length === 1 ? (selectedShots[0] ?? null) : null;
+  const currentShot = useMemo(() => shownShots.find((shot) => shot.id === singleSelected) ?? null, [shownShots, singleSelected]);
   // Shots that left the list leave the selection.
   useEffect(() => {
-    if (selectedShots.length !== selected.size) setSelected(new Set(selectedShots.map((shot) => shot.id)));
-  }, [selectedShots, selected.size]);
+    const shown = new Set(shownShots.map((shot) => shot.id));
+    setSelected((current) => ([...current].every((id) => shown.has(id)) ? current : new Set([...current].filter((id) => shown.has(id)))));
+  }, [shownShots, setSelected]);
 
   const dockContent = useMemo(
     () => <ScriptDock ref={dock} projectId={projectId} script={script.script} isLoading={script.isLoading} currentShot={currentShot} />,
@@ -400,7 +409,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       setSelected(new Set());
     });
   };
-  const askBulkDelete = () =>
+  const askBulkDelete = (selectedShots: Shot[]) =>
     setQuestion({
       title: `Delete ${selectedShots.length} ${selectedShots.length === 1 ? "shot" : "shots"}?`,
       text: "This will permanently remove the selected shots. This cannot be undone.",
@@ -491,7 +500,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           geometry={table.geometry}
           header={header}
           services={services}
-          selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
           onAddShot={() => live.current.addShotTo(scene?.id ?? null)}
@@ -519,7 +527,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
             onDeleteColumn: canEdit ? (key) => live.current.deleteCustomColumn(key) : undefined,
           }}
           services={services}
-          selected={selected}
           onSelect={onSelect}
           onToggleScene={toggleThisScene}
           dragHandle={handle}
@@ -549,7 +556,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       scenes,
       geometry,
       header,
-      selected,
       redesign,
       classicShown,
       classicLabelFor,
@@ -565,7 +571,6 @@ export function ShotListPage({ projectId }: { projectId: string }) {
       scenes,
       geometry,
       header,
-      selected,
       redesign,
       classicShown,
       classicLabelFor,
@@ -660,13 +665,13 @@ export function ShotListPage({ projectId }: { projectId: string }) {
           className="min-h-0 flex-1 overflow-auto px-6 pb-14"
           style={{ ["--redesign-frame-w" as string]: `${Math.max(0, viewport.width - 50)}px` }}
         >
-          {canEdit && selectedShots.length > 0 ? (
-            <BulkSelectionDock
-              count={selectedShots.length}
+          {canEdit ? (
+            <SelectedShotsDock
+              shownShots={shownShots}
+              shownScenes={shownScenes}
               busy={bulkBusy}
-              onSetStatus={(status) => runBulk(() => bulk.setStatus(selectedShots, status))}
-              onDelete={askBulkDelete}
-              onClear={() => setSelected(new Set())}
+              onSetStatus={(selectedShots, status) => runBulk(() => bulk.setStatus(selectedShots, status))}
+              onAskDelete={askBulkDelete}
             />
           ) : null}
           {coverageOpen && versionId ? (
@@ -793,5 +798,9 @@ export default function ShotList() {
   const { id: projectId } = useParams<{ id: string }>();
   useOverviewWidgetsLiveSync(projectId);
   if (!projectId) return <p className="p-6 text-sm text-muted-foreground">No project selected</p>;
-  return <ShotListPage projectId={projectId} />;
+  return (
+    <ShotSelectionProvider>
+      <ShotListPage projectId={projectId} />
+    </ShotSelectionProvider>
+  );
 }

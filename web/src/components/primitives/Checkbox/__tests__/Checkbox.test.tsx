@@ -35,4 +35,14 @@ describe("Checkbox", { timeout: SLOW_UI_MS }, () => {
     await userEvent.click(screen.getByRole("checkbox", { name: "Locked" }));
     expect(onCheckedChange).not.toHaveBeenCalled();
   });
+
+  it("draws its tick without reading the page's computed style", () => {
+    const { rerender } = render(<Checkbox aria-label="Row" checked={false} />);
+    const reads = vi.spyOn(window, "getComputedStyle");
+    rerender(<Checkbox aria-label="Row" checked />);
+    rerender(<Checkbox aria-label="Row" checked="indeterminate" />);
+    expect(reads).not.toHaveBeenCalled();
+    expect(screen.getByRole("checkbox", { name: "Row" })).toHaveAttribute("data-state", "indeterminate");
+    reads.mockRestore();
+  });
 });

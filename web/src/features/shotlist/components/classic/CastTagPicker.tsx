@@ -3,8 +3,8 @@
 import { useEffect, useRef, useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import type { CastMember } from "@/features/people/data/useProjectCast";
+import { CellPopover } from "../editors/CellPopover";
 import type { CastPickerProps } from "../editors/CastPicker";
 
 const FOCUS_DELAY_MS = 50;
@@ -52,11 +52,17 @@ export function CastTagPicker({
   };
 
   return (
-    <Popover open={open} onOpenChange={setOpen}>
-      <PopoverTrigger asChild>
+    <CellPopover
+      open={open}
+      onOpenChange={setOpen}
+      trigger={(anchor) => (
         <button
+          ref={anchor}
           type="button"
           aria-label={names ? `Cast: ${names}` : "Cast"}
+          aria-haspopup="dialog"
+          aria-expanded={open}
+          onClick={() => setOpen(true)}
           title={names || undefined}
           className="flex w-full min-w-0 items-center gap-1 overflow-hidden rounded px-1 py-0.5 text-left text-sm hover:bg-muted"
         >
@@ -67,69 +73,70 @@ export function CastTagPicker({
             </span>
           ))}
         </button>
-      </PopoverTrigger>
-      <PopoverContent align="start" className="flex w-56 flex-col gap-2 p-2">
-        {linkedMembers.length > 0 ? (
-          <div className="flex flex-wrap gap-1">
-            {linkedMembers.map((member) => (
-              <span key={member.id} className="flex items-center gap-1 rounded-full bg-muted py-0.5 pl-2 pr-1 text-xs">
-                {member.character_name}
-                <button type="button" aria-label={`Unlink ${member.character_name}`} onClick={() => onUnlink(member.id)}>
-                  <Icon name="x" size="xs" />
-                </button>
-              </span>
-            ))}
-          </div>
-        ) : null}
-        <input
-          ref={field}
-          aria-label="Search or add character"
-          placeholder="Search or add character..."
-          value={search}
-          onChange={(event) => setSearch(event.target.value)}
-          onKeyDown={(event) => {
-            if (event.key !== "Enter") return;
-            event.preventDefault();
-            enter();
-          }}
-          className="h-8 rounded-md border border-input bg-background px-2 text-sm outline-none"
-        />
-        <ul className="flex max-h-48 flex-col overflow-y-auto">
-          {canAdd ? (
-            <li>
-              <button type="button" onClick={add} className="w-full rounded px-2 py-1 text-left text-sm hover:bg-muted">
-                Add &quot;{search.trim()}&quot; to project
+      )}
+      align="start"
+      className="flex w-56 flex-col gap-2 p-2"
+    >
+      {linkedMembers.length > 0 ? (
+        <div className="flex flex-wrap gap-1">
+          {linkedMembers.map((member) => (
+            <span key={member.id} className="flex items-center gap-1 rounded-full bg-muted py-0.5 pl-2 pr-1 text-xs">
+              {member.character_name}
+              <button type="button" aria-label={`Unlink ${member.character_name}`} onClick={() => onUnlink(member.id)}>
+                <Icon name="x" size="xs" />
               </button>
-            </li>
-          ) : null}
-          {listed.map((member) => (
-            <li key={member.id} className="group/cast flex items-center">
-              <button
-                type="button"
-                aria-pressed={linked.has(member.id)}
-                onClick={() => toggle(member)}
-                className="flex min-w-0 flex-1 items-center gap-1 rounded px-2 py-1 text-left text-sm hover:bg-muted"
-              >
-                {linked.has(member.id) ? <Icon name="check" size="xs" /> : null}
-                <span className="truncate">{member.character_name}</span>
-                {member.actor_name ? <span className="truncate text-muted-foreground">({member.actor_name})</span> : null}
-              </button>
-              <button
-                type="button"
-                title="Remove from project"
-                aria-label={`Remove ${member.character_name} from the project`}
-                onClick={() => onDeleteFromProject(member)}
-                className="invisible rounded p-1 text-muted-foreground hover:text-destructive group-hover/cast:visible"
-              >
-                <Icon name="trash" size="xs" />
-              </button>
-            </li>
+            </span>
           ))}
-          {listed.length === 0 && !canAdd && search === "" ? (
-            <li className="px-2 py-1 text-sm text-muted-foreground">No cast members yet</li>
-          ) : null}
-        </ul>
-      </PopoverContent>
-    </Popover>
+        </div>
+      ) : null}
+      <input
+        ref={field}
+        aria-label="Search or add character"
+        placeholder="Search or add character..."
+        value={search}
+        onChange={(event) => setSearch(event.target.value)}
+        onKeyDown={(event) => {
+          if (event.key !== "Enter") return;
+          event.preventDefault();
+          enter();
+        }}
+        className="h-8 rounded-md border border-input bg-background px-2 text-sm outline-none"
+      />
+      <ul className="flex max-h-48 flex-col overflow-y-auto">
+        {canAdd ? (
+          <li>
+            <button type="button" onClick={add} className="w-full rounded px-2 py-1 text-left text-sm hover:bg-muted">
+              Add &quot;{search.trim()}&quot; to project
+            </button>
+          </li>
+        ) : null}
+        {listed.map((member) => (
+          <li key={member.id} className="group/cast flex items-center">
+            <button
+              type="button"
+              aria-pressed={linked.has(member.id)}
+              onClick={() => toggle(member)}
+              className="flex min-w-0 flex-1 items-center gap-1 rounded px-2 py-1 text-left text-sm hover:bg-muted"
+            >
+              {linked.has(member.id) ? <Icon name="check" size="xs" /> : null}
+              <span className="truncate">{member.character_name}</span>
+              {member.actor_name ? <span className="truncate text-muted-foreground">({member.actor_name})</span> : null}
+            </button>
+            <button
+              type="button"
+              title="Remove from project"
+              aria-label={`Remove ${member.character_name} from the project`}
+              onClick={() => onDeleteFromProject(member)}
+              className="invisible rounded p-1 text-muted-foreground hover:text-destructive group-hover/cast:visible"
+            >
+              <Icon name="trash" size="xs" />
+            </button>
+          </li>
+        ))}
+        {listed.length === 0 && !canAdd && search === "" ? (
+          <li className="px-2 py-1 text-sm text-muted-foreground">No cast members yet</li>
+        ) : null}
+      </ul>
+    </CellPopover>
   );
 }

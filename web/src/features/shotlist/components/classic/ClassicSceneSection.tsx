@@ -19,6 +19,7 @@ import { SceneEditButtons } from "../scene/SceneEditButtons";
 import { useSectionCollapse } from "../scene/useSectionCollapse";
 import type { RowServices } from "../table/rowServices";
 import { TABLE_ICON_BUTTON_CLASS } from "../table/TableGrid";
+import { useSelectedCount } from "../selection/shotSelectionStore";
 import { ClassicShotRow } from "./ClassicShotRow";
 
 export interface ClassicColumnHandlers {
@@ -70,7 +71,6 @@ export function ClassicSceneSection({
   layoutMode,
   handlers,
   services,
-  selected,
   onSelect,
   onToggleScene,
   dragHandle,
@@ -89,7 +89,6 @@ export function ClassicSceneSection({
   layoutMode: TableLayoutMode;
   handlers: ClassicColumnHandlers;
   services: RowServices;
-  selected: ReadonlySet<string>;
   onSelect: (shotId: string, selected: boolean) => void;
   onToggleScene?: () => void;
   dragHandle?: ReactNode;
@@ -104,7 +103,8 @@ export function ClassicSceneSection({
   const gridColumns = useMemo(() => tableColumns(columns), [columns]);
   const drawn = useMemo(() => gridColumns.map((column) => column.key).filter((key) => !key.startsWith("__")), [gridColumns]);
   const { canEdit } = services;
-  const selectedCount = shots.filter((shot) => selected.has(shot.id)).length;
+  const shotIds = useMemo(() => shots.map((shot) => shot.id), [shots]);
+  const selectedCount = useSelectedCount(shotIds);
   const place = scene?.location_name || scene?.address;
   const background = scene ? sceneHeaderGradient(scene.setting, scene.time_of_day) : undefined;
   const scroller = useRef<HTMLDivElement>(null);
@@ -212,7 +212,6 @@ export function ClassicSceneSection({
                     shot={shot}
                     columns={drawn}
                     labelFor={labelFor}
-                    selected={selected.has(shot.id)}
                     onSelect={onSelect}
                     services={services}
                     dragHandle={handle}

@@ -2,16 +2,17 @@
 // column in the user's order. Viewers see the values as text.
 import { memo, type ReactNode } from "react";
 
-import { Checkbox } from "@/components/primitives/Checkbox";
 import { TogglDot } from "@/components/primitives/TogglDot/TogglDot";
 import { UnifiedTableCell, UnifiedTableRow } from "@/components/table/unified";
-import { cn } from "@/lib/util/cn";
 import type { Shot } from "../../data/shotlistRows";
 import { isCustomColumnKey } from "../../model/customFields";
 import { formatDuration } from "../../model/durationUtils";
 import { COLUMN_SHOT_FIELDS } from "../../model/shotOptionLists";
+import { sameCellInputs } from "../table/cellInputs";
+import { RowCheckbox } from "../table/TableGrid";
 import type { RowServices } from "../table/rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "../table/ShotFieldCells";
+import { useShotSelected } from "../selection/shotSelectionStore";
 import { CastTagPicker } from "./CastTagPicker";
 import { ClassicStoryboardCell } from "./ClassicStoryboardCell";
 import { CustomFieldCell } from "./CustomFieldCell";
@@ -45,90 +46,90 @@ function readOnlyText(shot: Shot, key: string, services: RowServices): string | 
   return null;
 }
 
-function ClassicCell({
-  shot,
-  columnKey,
-  label,
-  services,
-}: {
+interface ClassicCellProps {
   shot: Shot;
   columnKey: string;
   label: string;
   services: RowServices;
-}): ReactNode {
-  const { canEdit } = services;
-  const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
-  if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
-  switch (columnKey) {
-    case "status":
-      return <ShotStatusCell shot={shot} services={services} />;
-    case "sound":
-    case "vfx":
-      return (
-        <TogglDot
-          on={shot[columnKey]}
-          size={16}
-          palette={columnKey === "sound" ? "amber" : "blue"}
-          disabled={!canEdit}
-          ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
-          onClick={() => save({ [columnKey]: !shot[columnKey] })}
-        />
-      );
-    case "image":
-      return <ClassicStoryboardCell shot={shot} services={services} />;
-    case "actions":
-      return <ShotActionsCell shot={shot} services={services} />;
-  }
-  if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
-  const optionField = COLUMN_SHOT_FIELDS[columnKey];
-  if (optionField) {
-    return (
-      <ShotOptionCell
-        shot={shot}
-        services={services}
-        field={optionField}
-        label={label}
-        placeholder={OPTION_PLACEHOLDERS[columnKey] ?? ""}
-      />
-    );
-  }
-  switch (columnKey) {
-    case "shot":
-      return <ShotNumberCell shot={shot} services={services} label="Shot" />;
-    case "description":
-    case "notes":
-      return (
-        <InlineTextArea
-          value={shot[columnKey] ?? ""}
-          label={label}
-          placeholder="Description..."
-          onSave={(text) => save({ [columnKey]: text })}
-        />
-      );
-    case "duration":
-      return <ShotDurationCell shot={shot} services={services} label={label} placeholder="—" />;
-    case "cast":
-      return (
-        <CastTagPicker
-          linkedIds={services.castIdsOf(shot.id)}
-          cast={services.cast}
-          onLink={(castId) => services.linkCast(shot.id, castId)}
-          onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
-          onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
-          onDeleteFromProject={services.askRemoveCast}
-        />
-      );
-    default:
-      return null;
-  }
 }
+
+// Drawn again only when the fields it shows change (or its label or the row services).
+const ClassicCell = memo(
+  function ClassicCell({ shot, columnKey, label, services }: ClassicCellProps): ReactNode {
+    const { canEdit } = services;
+    const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
+    if (isCustomColumnKey(columnKey)) return <CustomFieldCell shot={shot} columnKey={columnKey} services={services} />;
+    switch (columnKey) {
+      case "status":
+        return <ShotStatusCell shot={shot} services={services} />;
+      case "sound":
+      case "vfx":
+        return (
+          <TogglDot
+            on={shot[columnKey]}
+            size={16}
+            palette={columnKey === "sound" ? "amber" : "blue"}
+            disabled={!canEdit}
+            ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
+            onClick={() => save({ [columnKey]: !shot[columnKey] })}
+          />
+        );
+      case "image":
+        return <ClassicStoryboardCell shot={shot} services={services} />;
+      case "actions":
+        return <ShotActionsCell shot={shot} services={services} />;
+    }
+    if (!canEdit) return <ReadOnlyValue value={readOnlyText(shot, columnKey, services)} />;
+    const optionField = COLUMN_SHOT_FIELDS[columnKey];
+    if (optionField) {
+      return (
+        <ShotOptionCell
+          shot={shot}
+          services={services}
+          field={optionField}
+          label={label}
+          placeholder={OPTION_PLACEHOLDERS[columnKey] ?? ""}
+        />
+      );
+    }
+    switch (columnKey) {
+      case "shot":
+        return <ShotNumberCell shot={shot} services={services} label="Shot" />;
+      case "description":
+      case "notes":
+        return (
+          <InlineTextArea
+            value={shot[columnKey] ?? ""}
+            label={label}
+            placeholder="Description..."
+            onSave={(text) => save({ [columnKey]: text })}
+          />
+        );
+      case "duration":
+        return <ShotDurationCell shot={shot} services={services} label={label} placeholder="—" />;
+      case "cast":
+        return (
+          <CastTagPicker
+            linkedIds={services.castIdsOf(shot.id)}
+            cast={services.cast}
+            onLink={(castId) => services.linkCast(shot.id, castId)}
+            onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
+            onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
+            onDeleteFromProject={services.askRemoveCast}
+          />
+        );
+      default:
+        return null;
+    }
+  },
+  (a, b) => a.columnKey === b.columnKey && a.label === b.label && a.services === b.services && sameCellInputs(a.columnKey, a.shot, b.shot),
+);
 
 export interface ClassicShotRowProps {
   shot: Shot;
   /** The shown columns after the grip and check box, in drawing order. */
   columns: readonly string[];
   labelFor: (key: string) => string;
-  selected: boolean;
   onSelect: (shotId: string, selected: boolean) => void;
   services: RowServices;
   dragHandle?: ReactNode;
@@ -138,11 +139,11 @@ export const ClassicShotRow = memo(function ClassicShotRow({
   shot,
   columns,
   labelFor,
-  selected,
   onSelect,
   services,
   dragHandle,
 }: ClassicShotRowProps) {
+  const selected = useShotSelected(shot.id);
   return (
     <UnifiedTableRow selected={selected} data-shot-id={shot.id} className="group/row">
       <UnifiedTableCell colKey="__drag" className="justify-center px-0 opacity-0 group-hover/row:opacity-100 focus-within:opacity-100">
@@ -150,11 +151,10 @@ export const ClassicShotRow = memo(function ClassicShotRow({
       </UnifiedTableCell>
       <UnifiedTableCell colKey="__check" className="justify-center px-0">
         {services.canEdit ? (
-          <Checkbox
+          <RowCheckbox
             checked={selected}
-            aria-label={`Select shot ${shot.shot_number ?? ""}`.trim()}
-            onCheckedChange={(checked) => onSelect(shot.id, checked === true)}
-            className={cn(!selected && "opacity-0 group-hover/row:opacity-100 focus-visible:opacity-100")}
+            onChange={(checked) => onSelect(shot.id, checked)}
+            label={`Select shot ${shot.shot_number ?? ""}`.trim()}
           />
         ) : null}
       </UnifiedTableCell>

@@ -4,10 +4,10 @@ import { Icon } from "@/components/icons/Icon";
 import { useEffect, useRef, useState } from "react";
 
 import { Avatar } from "@/components/primitives/Avatar/Avatar";
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { castMemberLabel, type CastMember } from "@/features/people/data/useProjectCast";
 import { cn } from "@/lib/util/cn";
 import { FIELD_TRIGGER_CLASS } from "../table/TableGrid";
+import { CellPopover } from "./CellPopover";
 import { OptionRow } from "./OptionRow";
 import { SearchOrAddField } from "./SearchOrAddField";
 
@@ -79,72 +79,84 @@ export function CastPicker({ linkedIds, cast, onLink, onUnlink, onCreateAndLink,
   const names = linkedMembers.map((member) => member.character_name).join(", ");
 
   return (
-    <Popover open={open} onOpenChange={setOpen}>
-      <PopoverTrigger asChild>
-        <button type="button" aria-label={names ? `Cast: ${names}` : "Cast"} className={FIELD_TRIGGER_CLASS}>
+    <CellPopover
+      open={open}
+      onOpenChange={setOpen}
+      trigger={(anchor) => (
+        <button
+          ref={anchor}
+          type="button"
+          aria-label={names ? `Cast: ${names}` : "Cast"}
+          aria-haspopup="dialog"
+          aria-expanded={open}
+          onClick={() => setOpen(true)}
+          className={FIELD_TRIGGER_CLASS}
+        >
           {linkedMembers.length > 0 ? (
             <CastAvatarStack members={linkedMembers} />
           ) : (
             <Icon name="user-plus" size="md" className="text-muted-foreground opacity-0 group-hover/row:opacity-100" />
           )}
         </button>
-      </PopoverTrigger>
-      <PopoverContent align="start" style={{ width: 191, minWidth: 0, padding: 8 }} onOpenAutoFocus={(event) => event.preventDefault()}>
-        <SearchOrAddField
-          inputRef={field}
-          search={search}
-          label="Search or add cast"
-          addable={addable}
-          addLabel={`Add ${addable} to the cast`}
-          addIcon="user-plus"
-          onSearch={setSearch}
-          onAdd={add}
-          onEnterMatch={() => {
-            const exact = cast.find(
-              (member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)),
-            );
-            if (exact) {
-              toggle(exact);
-              setSearch("");
+      )}
+      align="start"
+      style={{ width: 191, minWidth: 0, padding: 8 }}
+      onOpenAutoFocus={(event) => event.preventDefault()}
+    >
+      <SearchOrAddField
+        inputRef={field}
+        search={search}
+        label="Search or add cast"
+        addable={addable}
+        addLabel={`Add ${addable} to the cast`}
+        addIcon="user-plus"
+        onSearch={setSearch}
+        onAdd={add}
+        onEnterMatch={() => {
+          const exact = cast.find(
+            (member) => member.character_name.trim().toLowerCase() === needle && (!member.is_archived || linked.has(member.id)),
+          );
+          if (exact) {
+            toggle(exact);
+            setSearch("");
+          }
+        }}
+      />
+      <div role="listbox" aria-label="Cast" className="mt-2 max-h-72 overflow-y-auto">
+        {addable ? (
+          <OptionRow onClick={() => add(addable)} leading={<Avatar id={addable} name={addable} size={20} />}>
+            {addable}
+          </OptionRow>
+        ) : null}
+        {listed.map((member) => (
+          <OptionRow
+            key={member.id}
+            selected={linked.has(member.id)}
+            onClick={() => toggle(member)}
+            leading={<Avatar id={member.id} name={member.character_name} avatarUrl={member.photo_url} size={20} />}
+            trailing={
+              <button
+                type="button"
+                aria-label={`Remove ${member.character_name} from the project`}
+                className={cn("hidden group-hover/option:inline-flex")}
+                onClick={(event) => {
+                  event.stopPropagation();
+                  setOpen(false);
+                  onDeleteFromProject(member);
+                }}
+              >
+                <Icon name="trash" size="sm" />
+              </button>
             }
-          }}
-        />
-        <div role="listbox" aria-label="Cast" className="mt-2 max-h-72 overflow-y-auto">
-          {addable ? (
-            <OptionRow onClick={() => add(addable)} leading={<Avatar id={addable} name={addable} size={20} />}>
-              {addable}
-            </OptionRow>
-          ) : null}
-          {listed.map((member) => (
-            <OptionRow
-              key={member.id}
-              selected={linked.has(member.id)}
-              onClick={() => toggle(member)}
-              leading={<Avatar id={member.id} name={member.character_name} avatarUrl={member.photo_url} size={20} />}
-              trailing={
-                <button
-                  type="button"
-                  aria-label={`Remove ${member.character_name} from the project`}
-                  className={cn("hidden group-hover/option:inline-flex")}
-                  onClick={(event) => {
-                    event.stopPropagation();
-                    setOpen(false);
-                    onDeleteFromProject(member);
-                  }}
-                >
-                  <Icon name="trash" size="sm" />
-                </button>
-              }
-            >
-              {member.character_name}
-              {member.actor_name ? <span className="text-muted-foreground"> ({member.actor_name})</span> : null}
-            </OptionRow>
-          ))}
-          {listed.length === 0 && !addable ? (
-            <p className="px-2 py-1.5 text-sm text-muted-foreground">{needle ? "No matches" : "No cast yet. Type a name to add one."}</p>
-          ) : null}
-        </div>
-      </PopoverContent>
-    </Popover>
+          >
+            {member.character_name}
+            {member.actor_name ? <span className="text-muted-foreground"> ({member.actor_name})</span> : null}
+          </OptionRow>
+        ))}
+        {listed.length === 0 && !addable ? (
+          <p className="px-2 py-1.5 text-sm text-muted-foreground">{needle ? "No matches" : "No cast yet. Type a name to add one."}</p>
+        ) : null}
+      </div>
+    </CellPopover>
   );
 }

@@ -2,11 +2,11 @@
 // with its content. Escape puts the value back; Cmd or Ctrl+Enter saves; any other close saves.
 import { useEffect, useLayoutEffect, useRef, useState } from "react";
 
-import { Popover, PopoverAnchor, PopoverContent } from "@/components/primitives/Popover";
 import { cn } from "@/lib/util/cn";
 import { TEXT_LINE_HEIGHT } from "../../model/tableDefinition";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
 import { OverflowTooltip } from "../table/OverflowTooltip";
+import { CellPopover } from "./CellPopover";
 
 const INNER_SPACE = 9;
 const MAX_LINES = 12;
@@ -26,7 +26,6 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
   const [text, setText] = useState(value);
   const [cellWidth, setCellWidth] = useState(0);
   const area = useRef<HTMLTextAreaElement>(null);
-  const trigger = useRef<HTMLButtonElement>(null);
   const cancelled = useRef(false);
 
   useEffect(() => {
@@ -65,27 +64,21 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
   };
 
   return (
-    <Popover
+    <CellPopover
       open={open}
       modal={false}
-      onOpenChange={(next) => {
-        if (next) {
-          cancelled.current = false;
-          setCellWidth(trigger.current?.getBoundingClientRect().width ?? 0);
-          setOpen(true);
-        } else close(!cancelled.current);
-      }}
-    >
-      <PopoverAnchor asChild>
+      onOpenChange={(next) => (next ? undefined : close(!cancelled.current))}
+      trigger={(anchor) => (
         <button
-          ref={trigger}
+          ref={anchor}
           type="button"
           aria-label={label}
           aria-haspopup="dialog"
+          aria-expanded={open}
           className={FIELD_TRIGGER_CLASS}
           onClick={() => {
             cancelled.current = false;
-            setCellWidth(trigger.current?.getBoundingClientRect().width ?? 0);
+            setCellWidth(anchor.current?.getBoundingClientRect().width ?? 0);
             setOpen(true);
           }}
         >
@@ -93,38 +86,36 @@ export function InlineTextEdit({ value, onSave, placeholder, label, disabled, em
             <span className={cn(FIELD_VALUE_CLASS, !value && "text-muted-foreground/60")}>{value || placeholder}</span>
           </OverflowTooltip>
         </button>
-      </PopoverAnchor>
-      <PopoverContent
-        data-testid="shotlist-text-panel"
-        side="bottom"
-        align="start"
-        sideOffset={-38}
-        alignOffset={-(INNER_SPACE + 1)}
-        onOpenAutoFocus={(event) => event.preventDefault()}
-        // Escape closes through the popover itself; marked first, that close puts the value back.
-        onEscapeKeyDown={() => {
-          cancelled.current = true;
+      )}
+      data-testid="shotlist-text-panel"
+      side="bottom"
+      align="start"
+      sideOffset={-38}
+      alignOffset={-(INNER_SPACE + 1)}
+      onOpenAutoFocus={(event) => event.preventDefault()}
+      // Escape closes through the popover itself; marked first, that close puts the value back.
+      onEscapeKeyDown={() => {
+        cancelled.current = true;
+      }}
+      onCloseAutoFocus={(event) => event.preventDefault()}
+      style={{ padding: INNER_SPACE, minWidth: 0, width: cellWidth + 20 }}
+    >
+      <textarea
+        ref={area}
+        aria-label={label}
+        rows={1}
+        value={text}
+        placeholder={placeholder}
+        onChange={(event) => setText(event.target.value)}
+        onKeyDown={(event) => {
+          if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
+            event.preventDefault();
+            close(true);
+          }
         }}
-        onCloseAutoFocus={(event) => event.preventDefault()}
-        style={{ padding: INNER_SPACE, minWidth: 0, width: cellWidth + 20 }}
-      >
-        <textarea
-          ref={area}
-          aria-label={label}
-          rows={1}
-          value={text}
-          placeholder={placeholder}
-          onChange={(event) => setText(event.target.value)}
-          onKeyDown={(event) => {
-            if (event.key === "Enter" && (event.metaKey || event.ctrlKey)) {
-              event.preventDefault();
-              close(true);
-            }
-          }}
-          className="block w-full resize-none overflow-y-auto border-0 bg-transparent p-0 text-sm outline-none"
-          style={{ lineHeight: `${TEXT_LINE_HEIGHT}px` }}
-        />
-      </PopoverContent>
-    </Popover>
+        className="block w-full resize-none overflow-y-auto border-0 bg-transparent p-0 text-sm outline-none"
+        style={{ lineHeight: `${TEXT_LINE_HEIGHT}px` }}
+      />
+    </CellPopover>
   );
 }

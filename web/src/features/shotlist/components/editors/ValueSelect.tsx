@@ -3,11 +3,11 @@
 import { Icon } from "@/components/icons/Icon";
 import { useEffect, useRef, useState } from "react";
 
-import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
 import { cn } from "@/lib/util/cn";
 import { enterChoice, valueOptions } from "../../model/valueOptions";
 import { FIELD_TRIGGER_CLASS, FIELD_VALUE_CLASS } from "../table/TableGrid";
 import { OverflowTooltip } from "../table/OverflowTooltip";
+import { CellPopover } from "./CellPopover";
 import { OptionRow } from "./OptionRow";
 import { SearchOrAddField } from "./SearchOrAddField";
 
@@ -61,12 +61,17 @@ export function ValueSelect({
   };
 
   return (
-    <Popover open={open} onOpenChange={setOpen}>
-      <PopoverTrigger asChild>
+    <CellPopover
+      open={open}
+      onOpenChange={setOpen}
+      trigger={(anchor) => (
         <button
+          ref={anchor}
           type="button"
           aria-label={shownValue ? `${label}: ${shownValue}` : label}
           aria-haspopup="listbox"
+          aria-expanded={open}
+          onClick={() => setOpen(true)}
           className={FIELD_TRIGGER_CLASS}
         >
           <OverflowTooltip text={shownValue}>
@@ -78,28 +83,26 @@ export function ValueSelect({
             className={cn("shrink-0 text-muted-foreground", open ? "opacity-100" : "opacity-0 group-hover/row:opacity-100")}
           />
         </button>
-      </PopoverTrigger>
-      <PopoverContent
-        align="start"
-        sideOffset={2}
-        style={{ width: 191, minWidth: 0, padding: 8 }}
-        onOpenAutoFocus={(event) => event.preventDefault()}
-      >
-        <ValueOptionsList
-          value={value}
-          options={options}
-          projectValues={projectValues}
-          savedValues={savedValues}
-          onChoose={choose}
-          onAddSaved={onAddSaved}
-          onRemoveSaved={onRemoveSaved}
-          onManageValues={onManageValues && (() => (setOpen(false), onManageValues()))}
-          label={label}
-          allowCustom={allowCustom}
-          labelOf={labelOf}
-        />
-      </PopoverContent>
-    </Popover>
+      )}
+      align="start"
+      sideOffset={2}
+      style={{ width: 191, minWidth: 0, padding: 8 }}
+      onOpenAutoFocus={(event) => event.preventDefault()}
+    >
+      <ValueOptionsList
+        value={value}
+        options={options}
+        projectValues={projectValues}
+        savedValues={savedValues}
+        onChoose={choose}
+        onAddSaved={onAddSaved}
+        onRemoveSaved={onRemoveSaved}
+        onManageValues={onManageValues && (() => (setOpen(false), onManageValues()))}
+        label={label}
+        allowCustom={allowCustom}
+        labelOf={labelOf}
+      />
+    </CellPopover>
   );
 }
 

@@ -11,6 +11,8 @@ import type { TableGeometry } from "../../model/tableGeometry";
 import { CastPicker } from "../editors/CastPicker";
 import { InlineTextEdit } from "../editors/InlineTextEdit";
 import { ValueSelect } from "../editors/ValueSelect";
+import { useShotSelected } from "../selection/shotSelectionStore";
+import { sameCellInputs } from "./cellInputs";
 import type { RowServices } from "./rowServices";
 import { ShotActionsCell, ShotDurationCell, ShotNumberCell, ShotOptionCell, ShotStatusCell } from "./ShotFieldCells";
 import { StoryboardCell } from "./StoryboardCell";
@@ -46,90 +48,93 @@ function CustomCell({ shot, columnKey, services }: { shot: Shot; columnKey: stri
   );
 }
 
-function CellContent({ shot, columnKey, services }: { shot: Shot; columnKey: string; services: RowServices }): ReactNode {
-  const { canEdit } = services;
-  const label = SHOT_TABLE_LABELS[columnKey] ?? "";
-  const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
-  const optionField = COLUMN_SHOT_FIELDS[columnKey];
-  if (optionField) return <ShotOptionCell shot={shot} services={services} field={optionField} label={label} placeholder={label} />;
-  if (isCustomColumnKey(columnKey)) return <CustomCell shot={shot} columnKey={columnKey} services={services} />;
-  switch (columnKey) {
-    case "shot":
-      return <ShotNumberCell shot={shot} services={services} label={label} />;
-    case "description":
-      return (
-        <InlineTextEdit
-          value={shot.description ?? ""}
-          label={label}
-          placeholder="Describe the shot"
-          disabled={!canEdit}
-          onSave={(text) => save({ description: text })}
-        />
-      );
-    case "notes":
-      return (
-        <InlineTextEdit
-          value={shot.notes ?? ""}
-          label={label}
-          placeholder="Notes"
-          disabled={!canEdit}
-          onSave={(text) => save({ notes: text })}
-        />
-      );
-    case "status":
-      return <ShotStatusCell shot={shot} services={services} />;
-    case "duration":
-      return <ShotDurationCell shot={shot} services={services} label={label} placeholder="0:00" />;
-    case "sound":
-    case "vfx":
-      return (
-        <TogglDot
-          on={shot[columnKey]}
-          size={24}
-          variant="radio"
-          disabled={!canEdit}
-          ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
-          onClick={() => save({ [columnKey]: !shot[columnKey] })}
-        />
-      );
-    case "cast":
-      return (
-        <CastPicker
-          linkedIds={services.castIdsOf(shot.id)}
-          cast={services.cast}
-          disabled={!canEdit}
-          onLink={(castId) => services.linkCast(shot.id, castId)}
-          onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
-          onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
-          onDeleteFromProject={services.askRemoveCast}
-        />
-      );
-    case "image":
-      return <StoryboardCell shot={shot} services={services} />;
-    case ACTIONS_COLUMN_KEY:
-      return <ShotActionsCell shot={shot} services={services} />;
-    default:
-      return null;
-  }
+interface CellContentProps {
+  shot: Shot;
+  columnKey: string;
+  services: RowServices;
 }
+
+// Drawn again only when the fields it shows change (or the row services).
+const CellContent = memo(
+  function CellContent({ shot, columnKey, services }: CellContentProps): ReactNode {
+    const { canEdit } = services;
+    const label = SHOT_TABLE_LABELS[columnKey] ?? "";
+    const save = (updates: Partial<Shot>) => services.updateShot(shot.id, updates);
+    const optionField = COLUMN_SHOT_FIELDS[columnKey];
+    if (optionField) return <ShotOptionCell shot={shot} services={services} field={optionField} label={label} placeholder={label} />;
+    if (isCustomColumnKey(columnKey)) return <CustomCell shot={shot} columnKey={columnKey} services={services} />;
+    switch (columnKey) {
+      case "shot":
+        return <ShotNumberCell shot={shot} services={services} label={label} />;
+      case "description":
+        return (
+          <InlineTextEdit
+            value={shot.description ?? ""}
+            label={label}
+            placeholder="Describe the shot"
+            disabled={!canEdit}
+            onSave={(text) => save({ description: text })}
+          />
+        );
+      case "notes":
+        return (
+          <InlineTextEdit
+            value={shot.notes ?? ""}
+            label={label}
+            placeholder="Notes"
+            disabled={!canEdit}
+            onSave={(text) => save({ notes: text })}
+          />
+        );
+      case "status":
+        return <ShotStatusCell shot={shot} services={services} />;
+      case "duration":
+        return <ShotDurationCell shot={shot} services={services} label={label} placeholder="0:00" />;
+      case "sound":
+      case "vfx":
+        return (
+          <TogglDot
+            on={shot[columnKey]}
+            size={24}
+            variant="radio"
+            disabled={!canEdit}
+            ariaLabel={`${label}: ${shot[columnKey] ? "on" : "off"}`}
+            onClick={() => save({ [columnKey]: !shot[columnKey] })}
+          />
+        );
+      case "cast":
+        return (
+          <CastPicker
+            linkedIds={services.castIdsOf(shot.id)}
+            cast={services.cast}
+            disabled={!canEdit}
+            onLink={(castId) => services.linkCast(shot.id, castId)}
+            onUnlink={(castId) => services.unlinkCast(shot.id, castId)}
+            onCreateAndLink={(name) => services.createAndLinkCast(shot.id, name)}
+            onDeleteFromProject={services.askRemoveCast}
+          />
+        );
+      case "image":
+        return <StoryboardCell shot={shot} services={services} />;
+      case ACTIONS_COLUMN_KEY:
+        return <ShotActionsCell shot={shot} services={services} />;
+      default:
+        return null;
+    }
+  },
+  (a, b) => a.columnKey === b.columnKey && a.services === b.services && sameCellInputs(a.columnKey, a.shot, b.shot),
+);
 
 export interface ShotTableRowViewProps {
   shot: Shot;
   geometry: TableGeometry;
-  selected: boolean;
   onSelect: (shotId: string, selected: boolean) => void;
   services: RowServices;
   dragHandle?: ReactNode;
 }
 
-export const ShotTableRowView = memo(function ShotTableRowView({
-  shot,
-  geometry,
-  selected,
-  onSelect,
-  services,
-  dragHandle,
-}: ShotTableRowViewProps) {
+export const ShotTableRowView = memo(function ShotTableRowView({ shot, geometry, onSelect, services, dragHandle }: ShotTableRowViewProps) {
+  const selected = useShotSelected(shot.id);
   const rail = services.canEdit ? (
     <>
       {dragHandle}
