@@ -1,6 +1,8 @@
 // Purges: removing the stored assets of a deleted document or project. A purge runs only once
-// the row is gone and only for the person who deleted it (the deletion logs say who), walks the
-// index a page of keys at a time and answers `truncated` when keys are left for another call.
+// the row is gone and only for the person who deleted it (the deletion logs say who) or, for a
+// project, for the backend, which removes the projects of workspaces it removed for good; it
+// walks the index a page of keys at a time and answers `truncated` when keys are left for
+// another call.
 import { rm } from 'node:fs/promises';
 
 import { HttpError } from '../http/errors.mjs';
@@ -67,16 +69,19 @@ export async function purgeDocument(context, userId, query) {
   return purgePrefixes(context, prefixes);
 }
 
-export async function purgeProject(context, userId, query) {
+// `caller` is {kind: "service"} or {kind: "user", userId}.
+export async function purgeProject(context, caller, query) {
   const { pool, rooms } = context;
   const projectId = requireId('projectId', query.get('projectId'));
   const live = await pool.query('select 1 from public.projects where id = $1', [projectId]);
   if (live.rowCount) throw new HttpError(409, 'The project still exists; delete it before purging its files.');
-  const deleted = await pool.query('select 1 from public.project_deletion_log where project_id = $1 and deleted_by = $2 limit 1', [
-    projectId,
-    userId,
-  ]);
-  if (!deleted.rowCount) throw new HttpError(403, 'Only the person who deleted this project may purge its files.');
+  if (caller.kind !== 'service') {
+    const deleted = await pool.query('select 1 from public.project_deletion_log where project_id = $1 and deleted_by = $2 limit 1', [
+      projectId,
+      caller.userId,
+    ]);
+    if (!deleted.rowCount) throw new HttpError(403, 'Only the person who deleted this project may purge its files.');
+  }
   const { rows } = await pool.query('select document_id::text as room from public.document_deletion_log where project_id = $1', [
     projectId,
   ]);
