@@ -29,6 +29,16 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::ExistingDirectory);
   serve_command->add_option("--fonts", serve.fonts, "Folder of brand font packages")->capture_default_str();
+  serve_command
+      ->add_option("--sync-url", serve.sync_url,
+                   "Canvas sync service, asked to purge the files of workspaces removed for good")
+      ->envname("REELMARK_SYNC_URL");
+  serve_command
+      ->add_option("--workspace-purge-interval", serve.workspace_purge_seconds,
+                   "Seconds between removals of deleted workspaces past their recovery window")
+      ->envname("REELMARK_WORKSPACE_PURGE_INTERVAL")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
 
   std::filesystem::path keys_dir = server::default_data_dir();
   auto* keys_command = app.add_subcommand("keys", "Print the address and API keys (keys.json)");

@@ -47,7 +47,8 @@ void serve(const ServeOptions& options) {
   db::Pool pool({.conninfo = conninfo});
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
-  Services services({pool, signer, ended_sessions, options.data_dir, url, conninfo, options.fonts});
+  Services services({pool, signer, ended_sessions, options.data_dir, url, conninfo, options.fonts,
+                     options.sync_url, std::chrono::seconds(options.workspace_purge_seconds)});
   services.add_routes(router);
 
   write_keys(options.data_dir / "keys.json", url, load_or_make_keys(options.data_dir / "keys.json", signer));

@@ -11,7 +11,9 @@ struct ServeOptions {
   std::uint16_t port = 54321;  // 0 picks a free one
   std::string database_url{};  // empty: the embedded cluster in data_dir
   std::filesystem::path migrations{};
-  std::filesystem::path fonts{};  // one font package folder per brand font family
+  std::filesystem::path fonts{};            // one font package folder per brand font family
+  std::string sync_url{};                   // the canvas sync service; empty: its files are not purged
+  unsigned workspace_purge_seconds = 3600;  // between removals of expired deleted workspaces
 };
 
 // Starts everything, prints the listening address on stdout, serves until SIGINT or SIGTERM,
