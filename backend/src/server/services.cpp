@@ -144,8 +144,10 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
       storage::StorageSettings{context.data_dir / "storage", storage_upload_limit});
   state_->storage_released = listen_for_released_versions(context.conninfo, *state_->storage);
   state_->storage->sweep();
-  state_->workspace_purge =
-      std::make_unique<WorkspacePurge>(context.database, context.workspace_purge_interval);
+  state_->workspace_purge = std::make_unique<WorkspacePurge>(
+      context.database, context.workspace_purge_interval,
+      context.sync_url.empty() ? std::nullopt
+                               : std::optional<CanvasPurge>(std::in_place, context.sync_url, context.signer));
   state_->fonts = std::make_unique<fonts::FontService>(context.fonts_dir);
   if (auto loaded = schema.get(); !loaded) {
     throw std::runtime_error("cannot read the table schema: " + loaded.error().message);
