@@ -10,6 +10,7 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { openDatabase } from '../src/database.mjs';
 import { startSync } from './support/syncService.mjs';
 
 let backend;
@@ -134,4 +135,73 @@ test('an expired workspace loses its stored files at once and its canvas files o
   assert.deepEqual(done[0].storage_purge.survivors, []);
   assert.deepEqual(await filesOf(canvasFolder), []);
   assert.match(backend.stderr(), new RegExp(`canvas files of project ${projectId} were not purged`));
+});
+
+test('servers removing at the same time record each project once and never take the same canvas purge', async () => {
+  // A server without a sync service address, removing every second beside the two below.
+  const fleet = await startBackend({ env: { REELMARK_WORKSPACE_PURGE_INTERVAL: '1' } });
+  const pools = [0, 1].map(() => openDatabase({ databaseUrl: null, socketDir: join(fleet.dataDir, 'run') }));
+  try {
+    const user = await fleet.signedInUser('fleet-owner');
+    const workspace = await user.sb.rpc('create_organisation_workspace', { p_name: 'Wound-up Unit' });
+    assert.equal(workspace.error, null);
+    const project = await user.sb
+      .from('projects')
+      .insert({ user_id: user.id, title: 'Parked Series', workspace_id: workspace.data })
+      .select('id')
+      .single();
+    assert.equal(project.error, null);
+    const projectId = project.data.id;
+    assert.equal((await user.sb.rpc('delete_workspace', { p_workspace_id: workspace.data })).error, null);
+    const [first, second] = pools;
+    await first.query("update public.workspaces set deleted_at = now() - interval '31 days' where id = $1", [workspace.data]);
+
+    const removed = await Promise.all(pools.map((pool) => pool.query('select public.purge_deleted_workspaces() as removed')));
+    const gone = await first.query('select 1 from public.workspaces where id = $1', [workspace.data]);
+    assert.equal(gone.rowCount, 0);
+    assert.ok(removed.every(({ rows }) => rows[0].removed <= 1));
+    const queued = await first.query('select log_id from reelmark_private.canvas_purges where project_id = $1', [projectId]);
+    const logs = await first.query('select id, purged_at from public.project_deletion_log where project_id = $1', [projectId]);
+    assert.equal(queued.rowCount, 1);
+    assert.deepEqual(logs.rows, [{ id: queued.rows[0].log_id, purged_at: null }]);
+    await eventually(
+      () => fleet.stderr(),
+      (text) => /canvas files of 1 removed projects were not purged: no sync service address/.test(text),
+      'the server logs the canvas files it cannot purge',
+    );
+
+    const claims = await Promise.all(
+      pools.map((pool) =>
+        pool.transaction(async (tx) => {
+          const { rows } = await tx.query('select public.claim_canvas_purges(10, 600) as id');
+          // Both claims are open at once: the second skips what the first holds.
+          await sleep(200);
+          return rows.map((row) => row.id);
+        }),
+      ),
+    );
+    assert.deepEqual(claims.flat(), [projectId]);
+    assert.deepEqual((await second.query('select public.claim_canvas_purges(10, 600) as id')).rows, [], 'a held claim is not taken again');
+
+    const failure = { bucket: 'r2', prefix: `whiteboard/${projectId}/`, stage: 'remove', message: 'purge-project returned 503' };
+    const outcome = (failures) => JSON.stringify({ attempted: 0, removed: 0, failures, survivors: [] });
+    const failed = await first.query('select public.finish_canvas_purge($1, $2::text::jsonb) as done', [projectId, outcome([failure])]);
+    assert.equal(failed.rows[0].done, false);
+    assert.deepEqual(
+      (await second.query('select public.claim_canvas_purges(10, 600) as id')).rows,
+      [{ id: projectId }],
+      'a failed purge is free again',
+    );
+    const done = await second.query('select public.finish_canvas_purge($1, $2::text::jsonb) as done', [projectId, outcome([])]);
+    assert.equal(done.rows[0].done, true);
+    const stamped = await first.query('select purged_at, storage_purge from public.project_deletion_log where project_id = $1', [
+      projectId,
+    ]);
+    assert.notEqual(stamped.rows[0].purged_at, null);
+    assert.deepEqual(stamped.rows[0].storage_purge.failures, []);
+    assert.equal((await first.query('select 1 from reelmark_private.canvas_purges where project_id = $1', [projectId])).rowCount, 0);
+  } finally {
+    await Promise.all(pools.map((pool) => pool.end()));
+    await fleet.stop();
+  }
 });
