@@ -77,26 +77,34 @@ test('an expired workspace loses its stored files at once and its canvas files o
     .single();
   assert.equal(project.error, null);
   const projectId = project.data.id;
-  const board = await owner.sb
-    .from('documents')
-    .insert({ project_id: projectId, type: 'whiteboard', title: 'Board', created_by: owner.id })
-    .select('id')
-    .single();
-  assert.equal(board.error, null);
+  const boardIn = async (row) => {
+    const made = await owner.sb
+      .from('documents')
+      .insert({ ...row, type: 'whiteboard', title: 'Board', created_by: owner.id })
+      .select('id')
+      .single();
+    assert.equal(made.error, null);
+    return made.data.id;
+  };
+  const board = await boardIn({ project_id: projectId });
+  // A board of the workspace itself, outside any project: its files lie under "unscoped".
+  const workspaceBoard = await boardIn({ workspace_id: workspaceId });
 
   const still = await upload('reelmark-assets', `project/${projectId}/still.png`);
   const logo = await upload('workspace-logos', `${workspaceId}/logo.png`);
-  const canvas = new URL(`${sync.url}/assets/upload`);
-  for (const [name, value] of Object.entries({ projectId, documentId: board.data.id, contentType: 'image/png' }))
-    canvas.searchParams.set(name, value);
-  const uploaded = await fetch(canvas, {
-    method: 'POST',
-    headers: { authorization: `Bearer ${owner.token}`, 'content-type': 'image/png' },
-    body: new Uint8Array([1, 2, 3]),
-  });
-  assert.equal(uploaded.status, 200, await uploaded.clone().text());
-  const canvasFolder = join(backend.dataDir, 'sync', 'assets', 'whiteboard', projectId, board.data.id);
-  assert.equal((await filesOf(canvasFolder)).length, 1);
+  const canvasFolders = [
+    join(backend.dataDir, 'sync', 'assets', 'whiteboard', projectId, board),
+    join(backend.dataDir, 'sync', 'assets', 'whiteboard', 'unscoped', workspaceBoard),
+  ];
+  for (const documentId of [board, workspaceBoard]) {
+    const uploaded = await fetch(`${sync.url}/assets/${documentId}`, {
+      method: 'POST',
+      headers: { authorization: `Bearer ${owner.token}`, 'content-type': 'image/png' },
+      body: new Uint8Array([1, 2, 3]),
+    });
+    assert.equal(uploaded.status, 200, await uploaded.clone().text());
+  }
+  for (const folder of canvasFolders) assert.equal((await filesOf(folder)).length, 1, folder);
 
   // The sync service is down when the workspace expires.
   await sync.stop();
@@ -127,13 +135,19 @@ test('an expired workspace loses its stored files at once and its canvas files o
       `${file} is removed`,
     );
   }
-  assert.equal((await filesOf(canvasFolder)).length, 1, 'the canvas file waits for the sync service');
+  for (const folder of canvasFolders) assert.equal((await filesOf(folder)).length, 1, 'the canvas files wait for the sync service');
 
   sync = await startOwnSync();
   const done = await eventually(log, (rows) => rows[0].purged_at !== null, 'the canvas purge is retried and completes');
   assert.deepEqual(done[0].storage_purge.failures, []);
   assert.deepEqual(done[0].storage_purge.survivors, []);
-  assert.deepEqual(await filesOf(canvasFolder), []);
+  for (const folder of canvasFolders) {
+    await eventually(
+      () => filesOf(folder),
+      (names) => names.length === 0,
+      `${folder} is emptied`,
+    );
+  }
   assert.match(backend.stderr(), new RegExp(`canvas files of project ${projectId} were not purged`));
 });
 
@@ -166,34 +180,35 @@ test('servers removing at the same time record each project once and never take 
     assert.deepEqual(logs.rows, [{ id: queued.rows[0].log_id, purged_at: null }]);
     await eventually(
       () => fleet.stderr(),
-      (text) => /canvas files of 1 removed projects were not purged: no sync service address/.test(text),
+      (text) => /canvas files of 1 removed projects and documents were not purged: no sync service address/.test(text),
       'the server logs the canvas files it cannot purge',
     );
 
+    const claim = (pool) => pool.query('select id, project_id from public.claim_canvas_purges(10, 600)');
     const claims = await Promise.all(
       pools.map((pool) =>
         pool.transaction(async (tx) => {
-          const { rows } = await tx.query('select public.claim_canvas_purges(10, 600) as id');
+          const { rows } = await claim(tx);
           // Both claims are open at once: the second skips what the first holds.
           await sleep(200);
-          return rows.map((row) => row.id);
+          return rows;
         }),
       ),
     );
-    assert.deepEqual(claims.flat(), [projectId]);
-    assert.deepEqual((await second.query('select public.claim_canvas_purges(10, 600) as id')).rows, [], 'a held claim is not taken again');
+    const taken = claims.flat();
+    assert.deepEqual(
+      taken.map((row) => row.project_id),
+      [projectId],
+    );
+    assert.deepEqual((await claim(second)).rows, [], 'a held claim is not taken again');
 
     const failure = { bucket: 'r2', prefix: `whiteboard/${projectId}/`, stage: 'remove', message: 'purge-project returned 503' };
     const outcome = (failures) => JSON.stringify({ attempted: 0, removed: 0, failures, survivors: [] });
-    const failed = await first.query('select public.finish_canvas_purge($1, $2::text::jsonb) as done', [projectId, outcome([failure])]);
-    assert.equal(failed.rows[0].done, false);
-    assert.deepEqual(
-      (await second.query('select public.claim_canvas_purges(10, 600) as id')).rows,
-      [{ id: projectId }],
-      'a failed purge is free again',
-    );
-    const done = await second.query('select public.finish_canvas_purge($1, $2::text::jsonb) as done', [projectId, outcome([])]);
-    assert.equal(done.rows[0].done, true);
+    const finish = (pool, failures) =>
+      pool.query('select public.finish_canvas_purge($1, $2::text::jsonb) as done', [taken[0].id, outcome(failures)]);
+    assert.equal((await finish(first, [failure])).rows[0].done, false);
+    assert.deepEqual((await claim(second)).rows, [{ id: taken[0].id, project_id: projectId }], 'a failed purge is free again');
+    assert.equal((await finish(second, [])).rows[0].done, true);
     const stamped = await first.query('select purged_at, storage_purge from public.project_deletion_log where project_id = $1', [
       projectId,
     ]);

@@ -56,7 +56,16 @@ CanvasPurge::CanvasPurge(std::string sync_url, const tokens::Signer& signer)
 }
 
 nlohmann::json CanvasPurge::purge_project(const std::string& project_id) const {
-  const auto prefix = "whiteboard/" + project_id + "/";
+  return purge("purge-project", "projectId=" + project_id, "whiteboard/" + project_id + "/");
+}
+
+nlohmann::json CanvasPurge::purge_document(const std::string& document_id) const {
+  return purge("purge-document", "documentId=" + document_id, "whiteboard/unscoped/" + document_id + "/");
+}
+
+// Uuids need no escaping in a query, so `query` is sent as it is.
+nlohmann::json CanvasPurge::purge(std::string_view action, const std::string& query,
+                                  const std::string& prefix) const {
   nlohmann::json record{{"attempted", 0},
                         {"removed", 0},
                         {"failures", nlohmann::json::array()},
@@ -65,8 +74,7 @@ nlohmann::json CanvasPurge::purge_project(const std::string& project_id) const {
     record["failures"].push_back(
         {{"bucket", "r2"}, {"prefix", prefix}, {"stage", stage}, {"message", std::move(message)}});
   };
-  // Project ids are uuids: nothing in them needs escaping in a query.
-  const auto url = sync_url_ + "/assets/purge-project?projectId=" + project_id;
+  const auto url = sync_url_ + "/assets/" + std::string(action) + "?" + query;
   for (int call = 0; call < max_calls; ++call) {
     const auto now = tokens::unix_now();
     const auto token = signer_.sign(
@@ -77,7 +85,7 @@ nlohmann::json CanvasPurge::purge_project(const std::string& project_id) const {
       return record;
     }
     if (answer->status < 200 || answer->status >= 300) {
-      fail("remove", "purge-project returned " + std::to_string(answer->status));
+      fail("remove", std::string(action) + " returned " + std::to_string(answer->status));
       return record;
     }
     const auto reply = nlohmann::json::parse(answer->body, nullptr, false);

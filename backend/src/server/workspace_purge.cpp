@@ -58,12 +58,21 @@ void WorkspacePurge::remove_expired() const {
 }
 
 void WorkspacePurge::purge_canvas_files() const {
-  std::vector<std::string> projects;
+  // {purge id, project id or "", document id or ""}
+  struct Due {
+    std::string id;
+    std::string project;
+    std::string document;
+  };
+  std::vector<Due> due;
   std::string failed;
   auto ran = database_.as_owner([&](db::Connection& conn) {
-    auto rows = canvas_ ? conn.exec("select public.claim_canvas_purges($1::integer, $2::integer)",
-                                    {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
-                        : conn.exec("select public.pending_canvas_purges()");
+    auto rows = canvas_
+                    ? conn.exec(
+                          "select id, project_id, document_id from public.claim_canvas_purges($1::integer, "
+                          "$2::integer)",
+                          {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
+                    : conn.exec("select public.pending_canvas_purges()");
     if (!rows) {
       failed = rows.error().message;
       return false;
@@ -71,24 +80,29 @@ void WorkspacePurge::purge_canvas_files() const {
     if (!canvas_) {
       if (rows->value(0, 0) != "0") {
         spdlog::warn(
-            "canvas files of {} removed projects were not purged: no sync service address (--sync-url)",
+            "canvas files of {} removed projects and documents were not purged: no sync service address "
+            "(--sync-url)",
             rows->value(0, 0));
       }
       return true;
     }
-    for (int row = 0; row < rows->rows(); ++row) projects.emplace_back(rows->value(row, 0));
+    for (int row = 0; row < rows->rows(); ++row) {
+      due.push_back({std::string(rows->value(row, 0)), std::string(rows->value(row, 1)),
+                     std::string(rows->value(row, 2))});
+    }
     return true;
   });
   if (!failed.empty() || !ran) {
     spdlog::warn("cannot read the canvas files to purge: {}", failed.empty() ? ran.error().message : failed);
     return;
   }
-  for (const auto& project : projects) {
-    const auto outcome = canvas_->purge_project(project);
+  for (const auto& [id, project, document] : due) {
+    const auto outcome =
+        project.empty() ? canvas_->purge_document(document) : canvas_->purge_project(project);
+    const auto what = project.empty() ? "document " + document : "project " + project;
     bool complete = false;
     auto finished = database_.as_owner([&](db::Connection& conn) {
-      auto done =
-          conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {project, outcome.dump()});
+      auto done = conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {id, outcome.dump()});
       if (!done) {
         failed = done.error().message;
         return false;
@@ -97,17 +111,16 @@ void WorkspacePurge::purge_canvas_files() const {
       return true;
     });
     if (!failed.empty() || !finished) {
-      spdlog::warn("cannot record the canvas purge of project {}: {}", project,
+      spdlog::warn("cannot record the canvas purge of {}: {}", what,
                    failed.empty() ? finished.error().message : failed);
       failed.clear();
     } else if (!complete) {
-      spdlog::warn(
-          "canvas files of project {} were not purged ({} left, {} failures, first: {}); tried again later",
-          project, outcome["survivors"].size(), outcome["failures"].size(),
-          outcome["failures"].empty() ? std::string("none")
-                                      : outcome["failures"][0].value("message", std::string()));
+      spdlog::warn("canvas files of {} were not purged ({} left, {} failures, first: {}); tried again later",
+                   what, outcome["survivors"].size(), outcome["failures"].size(),
+                   outcome["failures"].empty() ? std::string("none")
+                                               : outcome["failures"][0].value("message", std::string()));
     } else if (outcome["attempted"] != 0) {
-      spdlog::info("purged {} canvas files of removed project {}", outcome["removed"].dump(), project);
+      spdlog::info("purged {} canvas files of removed {}", outcome["removed"].dump(), what);
     }
   }
 }

@@ -86,7 +86,7 @@ export async function route(context, request, response, url) {
     case 'purge-project':
       return sendJson(response, 200, await purgeProject(context, await requirePurgeCaller(context, request, query), query));
     case 'purge-document':
-      return sendJson(response, 200, await purgeDocument(context, await requireUser(context, request, query), query));
+      return sendJson(response, 200, await purgeDocument(context, await requirePurgeCaller(context, request, query), query));
     default: {
       const scope = await uploadScope(context, request, query, decodedSegment(segments[1]));
       const key = await storeUpload(context, request, scope, storedContentType(request.headers['content-type']));
