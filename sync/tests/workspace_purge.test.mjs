@@ -27,7 +27,11 @@ async function freePort() {
   return port;
 }
 
-const startOwnSync = () => startSync(backend, { env: { REELMARK_SYNC_PORT: String(syncPort) } });
+// One key per purge call, so the server has to call again for the rest of a folder.
+const startOwnSync = () =>
+  startSync(backend, {
+    env: { REELMARK_SYNC_PORT: String(syncPort), REELMARK_SYNC_PURGE_PAGE_SIZE: '1', REELMARK_SYNC_PURGE_PAGES: '1' },
+  });
 
 before(async () => {
   syncPort = await freePort();
@@ -96,7 +100,7 @@ test('an expired workspace loses its stored files at once and its canvas files o
     join(backend.dataDir, 'sync', 'assets', 'whiteboard', projectId, board),
     join(backend.dataDir, 'sync', 'assets', 'whiteboard', 'unscoped', workspaceBoard),
   ];
-  for (const documentId of [board, workspaceBoard]) {
+  for (const documentId of [board, board, workspaceBoard]) {
     const uploaded = await fetch(`${sync.url}/assets/${documentId}`, {
       method: 'POST',
       headers: { authorization: `Bearer ${owner.token}`, 'content-type': 'image/png' },
@@ -104,7 +108,7 @@ test('an expired workspace loses its stored files at once and its canvas files o
     });
     assert.equal(uploaded.status, 200, await uploaded.clone().text());
   }
-  for (const folder of canvasFolders) assert.equal((await filesOf(folder)).length, 1, folder);
+  assert.deepEqual(await Promise.all(canvasFolders.map(async (folder) => (await filesOf(folder)).length)), [2, 1]);
 
   // The sync service is down when the workspace expires.
   await sync.stop();
@@ -135,12 +139,18 @@ test('an expired workspace loses its stored files at once and its canvas files o
       `${file} is removed`,
     );
   }
-  for (const folder of canvasFolders) assert.equal((await filesOf(folder)).length, 1, 'the canvas files wait for the sync service');
+  assert.deepEqual(
+    await Promise.all(canvasFolders.map(async (folder) => (await filesOf(folder)).length)),
+    [2, 1],
+    'the canvas files wait for the sync service',
+  );
 
   sync = await startOwnSync();
   const done = await eventually(log, (rows) => rows[0].purged_at !== null, 'the canvas purge is retried and completes');
   assert.deepEqual(done[0].storage_purge.failures, []);
   assert.deepEqual(done[0].storage_purge.survivors, []);
+  // The stored still and both canvas files of the project, the second from a second call.
+  assert.deepEqual([done[0].storage_purge.attempted, done[0].storage_purge.removed], [3, 3]);
   for (const folder of canvasFolders) {
     await eventually(
       () => filesOf(folder),
