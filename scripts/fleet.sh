@@ -140,7 +140,8 @@ start_backend() {
   cp "$shared/jwt_secret" "$dir/jwt_secret"
   if [[ -f "$shared/keys.json" ]]; then cp "$shared/keys.json" "$dir/keys.json"; fi
   REELMARK_AUTH_SETTINGS="$shared/auth.json" start_process "$name" "$binary" serve --data-dir "$dir" \
-    --port "$(backend_port "$index")" --database-url "$(database_url)" --storage-dir "$shared/storage"
+    --port "$(backend_port "$index")" --database-url "$(database_url)" --storage-dir "$shared/storage" \
+    --sync-url "http://127.0.0.1:$sync_port"
   # The first start applies every migration to the new database.
   wait_for 300 "$name listening" alive_and_listening "$name"
   if [[ ! -f "$shared/keys.json" ]]; then

@@ -19,11 +19,12 @@ bash "$root/scripts/build-native.sh" reelmark-backend
 data="${REELMARK_DATA_DIR:-$root/.data/backend}"
 port="${REELMARK_BACKEND_PORT:-54321}"
 keys="$data/keys.json"
-# The canvas sync service listens on the loopback port of the page's sync setting.
+# The canvas sync service listens on the loopback port of the page's sync setting; the backend asks
+# it there to purge the canvas files of workspaces it removes for good.
 export VITE_SYNC_URL="${VITE_SYNC_URL:-http://127.0.0.1:54330}"
 stage "starting the backend on http://127.0.0.1:$port (log: $data/backend.log)"
 mkdir -p "$data"
-"$root/build/backend/reelmark-backend" serve --data-dir "$data" --port "$port" >"$data/backend.log" 2>&1 &
+"$root/build/backend/reelmark-backend" serve --data-dir "$data" --port "$port" --sync-url "$VITE_SYNC_URL" >"$data/backend.log" 2>&1 &
 backend=$!
 sync=""
 trap 'kill $sync "$backend" 2>/dev/null; wait $sync "$backend" 2>/dev/null || true' EXIT

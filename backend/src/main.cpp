@@ -32,6 +32,16 @@ int main(int argc, char** argv) {
   serve_command->add_option("--storage-dir", serve.storage_dir,
                             "Folder of uploaded files, shared by every backend of one database "
                             "(default: storage in the data directory)");
+  serve_command
+      ->add_option("--sync-url", serve.sync_url,
+                   "Canvas sync service, asked to purge the files of workspaces removed for good")
+      ->envname("REELMARK_SYNC_URL");
+  serve_command
+      ->add_option("--workspace-purge-interval", serve.workspace_purge_seconds,
+                   "Seconds between removals of deleted workspaces past their recovery window")
+      ->envname("REELMARK_WORKSPACE_PURGE_INTERVAL")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
 
   std::filesystem::path keys_dir = server::default_data_dir();
   auto* keys_command = app.add_subcommand("keys", "Print the address and API keys (keys.json)");

@@ -1,6 +1,7 @@
 // Who is calling: a signed-in user (the backend's access token, as a bearer header or, for a
-// room's websocket, the `token` query parameter) or a share guest (the `share` and `guest`
-// query parameters), and what that caller may do with one room.
+// room's websocket, the `token` query parameter), a share guest (the `share` and `guest` query
+// parameters) or, for purges, the backend itself (a service token), and what that caller may
+// do with one room.
 import { jwtVerify } from 'jose';
 
 import { asUser } from './database.mjs';
@@ -29,6 +30,16 @@ export async function verifyAccessToken({ config, pool }, token) {
   return payload.sub;
 }
 
+// Whether `token` is a service token the backend signed (its service role, with an expiry).
+async function isServiceToken({ config }, token) {
+  try {
+    const { payload } = await jwtVerify(token, config.jwtSecret, { algorithms: ['HS256'] });
+    return payload.role === 'service_role' && typeof payload.exp === 'number';
+  } catch {
+    return false;
+  }
+}
+
 function bearerToken(request) {
   const header = request.headers.authorization ?? '';
   const match = /^Bearer\s+(\S+)$/i.exec(header);
@@ -50,6 +61,16 @@ export async function callerOf(context, request, query, { allowQueryToken = fals
   const token = bearerToken(request) ?? (allowQueryToken ? query.get('token') : null);
   if (!token) return null;
   return { kind: 'user', userId: await verifyAccessToken(context, token) };
+}
+
+/**
+ * The caller of a purge: {kind: "service"} for the backend's own service token (it removes the
+ * files of workspaces it removed for good), else {kind: "user", userId}; throws 401 for anyone else.
+ */
+export async function requirePurgeCaller(context, request, query) {
+  const token = bearerToken(request);
+  if (token && (await isServiceToken(context, token))) return { kind: 'service' };
+  return { kind: 'user', userId: await requireUser(context, request, query) };
 }
 
 export async function requireUser(context, request, query) {

@@ -243,6 +243,40 @@ test('a project its owner deleted through the table API is purged for the owner 
   assert.equal((await fetch(url)).status, 404);
 });
 
+test('the backend\u2019s service token purges a project no user deleted; the public key and a forged token do not', async () => {
+  const doomed = await projectWithBoard(owner, 'Lapsed Workspace Film');
+  const { url } = await (await uploadPng(owner, new Uint8Array([5]), doomed)).json();
+  const purge = (token) =>
+    post('/assets/purge-project', { query: { projectId: doomed.projectId }, headers: { authorization: `Bearer ${token}` } });
+  assert.equal((await purge(backend.serviceKey)).status, 409);
+
+  // Removed by the server itself, as with a workspace past its recovery window: no user's log.
+  const deleted = await backend.serviceClient().from('projects').delete().eq('id', doomed.projectId).select('id');
+  assert.deepEqual(deleted.data, [{ id: doomed.projectId }]);
+  assert.equal((await purge(owner.token)).status, 403);
+  assert.equal((await purge(backend.anonKey)).status, 401);
+  assert.equal((await purge(`${backend.serviceKey.slice(0, -4)}AAAA`)).status, 401);
+  const done = await purge(backend.serviceKey);
+  assert.equal(done.status, 200, await done.clone().text());
+  assert.deepEqual(await done.json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
+  assert.equal((await fetch(url)).status, 404);
+});
+
+test('the backend\u2019s service token purges a document no user deleted, and is told of an unknown one', async () => {
+  const doomed = await projectWithBoard(owner, 'Closed Workspace Board');
+  const { url } = await (await uploadPng(owner, new Uint8Array([6]), doomed)).json();
+  const purge = (documentId) =>
+    post('/assets/purge-document', { query: { documentId }, headers: { authorization: `Bearer ${backend.serviceKey}` } });
+  assert.equal((await purge(doomed.documentId)).status, 409);
+  const deleted = await backend.serviceClient().from('documents').delete().eq('id', doomed.documentId).select('id');
+  assert.deepEqual(deleted.data, [{ id: doomed.documentId }]);
+  assert.equal((await purge(crypto.randomUUID())).status, 404);
+  const done = await purge(doomed.documentId);
+  assert.equal(done.status, 200, await done.clone().text());
+  assert.deepEqual(await done.json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
+  assert.equal((await fetch(url)).status, 404);
+});
+
 // Opens a room socket and resolves with how the service closed it.
 function closeOf(url) {
   return new Promise((resolve, reject) => {

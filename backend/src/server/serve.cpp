@@ -48,8 +48,8 @@ void serve(const ServeOptions& options) {
   if (auto checked = pool.check(); !checked) throw std::runtime_error(checked.error().message);
 
   const auto storage_dir = options.storage_dir.empty() ? options.data_dir / "storage" : options.storage_dir;
-  Services services(
-      {pool, signer, ended_sessions, options.data_dir, storage_dir, url, conninfo, options.fonts});
+  Services services({pool, signer, ended_sessions, options.data_dir, storage_dir, url, conninfo,
+                     options.fonts, options.sync_url, std::chrono::seconds(options.workspace_purge_seconds)});
   services.add_routes(router);
 
   write_keys(options.data_dir / "keys.json", url, load_or_make_keys(options.data_dir / "keys.json", signer));

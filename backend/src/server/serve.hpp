@@ -14,6 +14,8 @@ struct ServeOptions {
   std::filesystem::path fonts{};  // one font package folder per brand font family
   // Where uploaded objects live; empty: <data_dir>/storage. Backends of one database share one.
   std::filesystem::path storage_dir{};
+  std::string sync_url{};                   // the canvas sync service; empty: its files are not purged
+  unsigned workspace_purge_seconds = 3600;  // between removals of expired deleted workspaces
 };
 
 // Starts everything, prints the listening address on stdout, serves until SIGINT or SIGTERM,

@@ -141,7 +141,10 @@ Services::Services(const ServiceContext& context) : state_(std::make_unique<Stat
       context.database, context.signer, storage::StorageSettings{context.storage_dir, storage_upload_limit});
   state_->storage_released = listen_for_released_versions(context.conninfo, *state_->storage);
   state_->storage->sweep();
-  state_->workspace_purge = std::make_unique<WorkspacePurge>(context.database, std::chrono::hours(1));
+  state_->workspace_purge = std::make_unique<WorkspacePurge>(
+      context.database, context.workspace_purge_interval,
+      context.sync_url.empty() ? std::nullopt
+                               : std::optional<CanvasPurge>(std::in_place, context.sync_url, context.signer));
   state_->fonts = std::make_unique<fonts::FontService>(context.fonts_dir);
   if (auto loaded = schema.get(); !loaded) {
     throw std::runtime_error("cannot read the table schema: " + loaded.error().message);

@@ -1,5 +1,6 @@
 #pragma once
 // The services this build carries, each behind its path prefix.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,8 @@ struct ServiceContext {
   std::string url;                    // this server's public address
   std::string conninfo;               // the database, for services that hold a connection of their own
   std::filesystem::path fonts_dir;    // the brand font packages the font API serves
+  std::string sync_url;               // the canvas sync service; empty when there is none
+  std::chrono::seconds workspace_purge_interval;
 };
 
 class Services {

@@ -3,18 +3,31 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
 namespace reelmark::backend::server {
+namespace {
 
-WorkspacePurge::WorkspacePurge(db::Database& database, std::chrono::seconds interval)
-    : database_(database), interval_(interval) {
-  purge();
+// Projects one run takes, and how long another server leaves them to this one.
+constexpr int claim_batch = 100;
+constexpr int claim_lease_seconds = 3600;
+
+}  // namespace
+
+WorkspacePurge::WorkspacePurge(db::Database& database, std::chrono::seconds interval,
+                               std::optional<CanvasPurge> canvas)
+    : database_(database), interval_(interval), canvas_(std::move(canvas)) {
+  // The rows go before the server takes requests, as they always did; the sync service is asked
+  // on the thread, so a slow one never holds up the start.
+  remove_expired();
   thread_ = std::jthread([this](std::stop_token stop) {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::unique_lock lock(mutex);
+    purge_canvas_files();
     while (!wake.wait_for(lock, stop, interval_, [] { return false; }) && !stop.stop_requested()) {
       purge();
     }
@@ -22,6 +35,11 @@ WorkspacePurge::WorkspacePurge(db::Database& database, std::chrono::seconds inte
 }
 
 void WorkspacePurge::purge() const {
+  remove_expired();
+  purge_canvas_files();
+}
+
+void WorkspacePurge::remove_expired() const {
   std::string failed;
   auto ran = database_.as_owner([&](db::Connection& conn) {
     auto removed = conn.exec("select public.purge_deleted_workspaces()");
@@ -36,6 +54,74 @@ void WorkspacePurge::purge() const {
   if (!failed.empty() || !ran) {
     spdlog::warn("cannot remove expired deleted workspaces: {}",
                  failed.empty() ? ran.error().message : failed);
+  }
+}
+
+void WorkspacePurge::purge_canvas_files() const {
+  // {purge id, project id or "", document id or ""}
+  struct Due {
+    std::string id;
+    std::string project;
+    std::string document;
+  };
+  std::vector<Due> due;
+  std::string failed;
+  auto ran = database_.as_owner([&](db::Connection& conn) {
+    auto rows = canvas_
+                    ? conn.exec(
+                          "select id, project_id, document_id from public.claim_canvas_purges($1::integer, "
+                          "$2::integer)",
+                          {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
+                    : conn.exec("select public.pending_canvas_purges()");
+    if (!rows) {
+      failed = rows.error().message;
+      return false;
+    }
+    if (!canvas_) {
+      if (rows->value(0, 0) != "0") {
+        spdlog::warn(
+            "canvas files of {} removed projects and documents were not purged: no sync service address "
+            "(--sync-url)",
+            rows->value(0, 0));
+      }
+      return true;
+    }
+    for (int row = 0; row < rows->rows(); ++row) {
+      due.push_back({std::string(rows->value(row, 0)), std::string(rows->value(row, 1)),
+                     std::string(rows->value(row, 2))});
+    }
+    return true;
+  });
+  if (!failed.empty() || !ran) {
+    spdlog::warn("cannot read the canvas files to purge: {}", failed.empty() ? ran.error().message : failed);
+    return;
+  }
+  for (const auto& [id, project, document] : due) {
+    const auto outcome =
+        project.empty() ? canvas_->purge_document(document) : canvas_->purge_project(project);
+    const auto what = project.empty() ? "document " + document : "project " + project;
+    bool complete = false;
+    auto finished = database_.as_owner([&](db::Connection& conn) {
+      auto done = conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {id, outcome.dump()});
+      if (!done) {
+        failed = done.error().message;
+        return false;
+      }
+      complete = done->value(0, 0) == "t";
+      return true;
+    });
+    if (!failed.empty() || !finished) {
+      spdlog::warn("cannot record the canvas purge of {}: {}", what,
+                   failed.empty() ? finished.error().message : failed);
+      failed.clear();
+    } else if (!complete) {
+      spdlog::warn("canvas files of {} were not purged ({} left, {} failures, first: {}); tried again later",
+                   what, outcome["survivors"].size(), outcome["failures"].size(),
+                   outcome["failures"].empty() ? std::string("none")
+                                               : outcome["failures"][0].value("message", std::string()));
+    } else if (outcome["attempted"] != 0) {
+      spdlog::info("purged {} canvas files of removed {}", outcome["removed"].dump(), what);
+    }
   }
 }
 

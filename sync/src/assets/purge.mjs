@@ -1,6 +1,8 @@
 // Purges: removing the stored assets of a deleted document or project. A purge runs only once
-// the row is gone and only for the person who deleted it (the deletion logs say who), walks the
-// index a page of keys at a time and answers `truncated` when keys are left for another call.
+// the row is gone and only for the person who deleted it (the deletion logs say who) or for the
+// backend, which removes the projects and documents of workspaces it removed for good; it
+// walks the index a page of keys at a time and answers `truncated` when keys are left for
+// another call.
 import { rm } from 'node:fs/promises';
 
 import { HttpError } from '../http/errors.mjs';
@@ -48,16 +50,22 @@ async function purgePrefixes(context, prefixes) {
   return reply;
 }
 
-export async function purgeDocument(context, userId, query) {
+// `caller` is {kind: "service"} or {kind: "user", userId}.
+export async function purgeDocument(context, caller, query) {
   const { pool, rooms } = context;
   const documentId = requireId('documentId', query.get('documentId'));
   const live = await pool.query('select 1 from public.documents where id = $1', [documentId]);
   if (live.rowCount) throw new HttpError(409, 'The document still exists; delete it before purging its files.');
+  const service = caller.kind === 'service';
   const { rows } = await pool.query(
-    'select project_id from public.document_deletion_log where document_id = $1 and deleted_by = $2 order by created_at desc limit 1',
-    [documentId, userId],
+    `select project_id from public.document_deletion_log
+     where document_id = $1 and ($2::boolean or deleted_by = $3) order by created_at desc limit 1`,
+    [documentId, service, service ? null : caller.userId],
   );
-  if (!rows.length) throw new HttpError(403, 'Only the person who deleted this document may purge its files.');
+  if (!rows.length) {
+    if (service) throw new HttpError(404, 'No deleted document has this id.');
+    throw new HttpError(403, 'Only the person who deleted this document may purge its files.');
+  }
   const projectId = rows[0].project_id;
   const given = query.get('projectId');
   if (given && given !== projectId) throw new HttpError(400, 'The project does not match the deleted document.');
@@ -67,16 +75,19 @@ export async function purgeDocument(context, userId, query) {
   return purgePrefixes(context, prefixes);
 }
 
-export async function purgeProject(context, userId, query) {
+// `caller` is {kind: "service"} or {kind: "user", userId}.
+export async function purgeProject(context, caller, query) {
   const { pool, rooms } = context;
   const projectId = requireId('projectId', query.get('projectId'));
   const live = await pool.query('select 1 from public.projects where id = $1', [projectId]);
   if (live.rowCount) throw new HttpError(409, 'The project still exists; delete it before purging its files.');
-  const deleted = await pool.query('select 1 from public.project_deletion_log where project_id = $1 and deleted_by = $2 limit 1', [
-    projectId,
-    userId,
-  ]);
-  if (!deleted.rowCount) throw new HttpError(403, 'Only the person who deleted this project may purge its files.');
+  if (caller.kind !== 'service') {
+    const deleted = await pool.query('select 1 from public.project_deletion_log where project_id = $1 and deleted_by = $2 limit 1', [
+      projectId,
+      caller.userId,
+    ]);
+    if (!deleted.rowCount) throw new HttpError(403, 'Only the person who deleted this project may purge its files.');
+  }
   const { rows } = await pool.query('select document_id::text as room from public.document_deletion_log where project_id = $1', [
     projectId,
   ]);

@@ -6,7 +6,7 @@ import { serveAsset } from '../assets/serve.mjs';
 import { newKey } from '../assets/keys.mjs';
 import { assetPath, indexAsset, writeAtomically } from '../assets/store.mjs';
 import { storedContentType } from '../assets/types.mjs';
-import { requireUser, roomAccess } from '../credentials.mjs';
+import { requirePurgeCaller, requireUser, roomAccess } from '../credentials.mjs';
 import { HttpError, decodedSegment } from './errors.mjs';
 import { readJson, sendEmpty, sendJson } from './replies.mjs';
 
@@ -84,9 +84,9 @@ export async function route(context, request, response, url) {
       return sendJson(response, 200, { url: assetUrl(context, key) });
     }
     case 'purge-project':
-      return sendJson(response, 200, await purgeProject(context, await requireUser(context, request, query), query));
+      return sendJson(response, 200, await purgeProject(context, await requirePurgeCaller(context, request, query), query));
     case 'purge-document':
-      return sendJson(response, 200, await purgeDocument(context, await requireUser(context, request, query), query));
+      return sendJson(response, 200, await purgeDocument(context, await requirePurgeCaller(context, request, query), query));
     default: {
       const scope = await uploadScope(context, request, query, decodedSegment(segments[1]));
       const key = await storeUpload(context, request, scope, storedContentType(request.headers['content-type']));
