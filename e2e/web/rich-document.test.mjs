@@ -13,6 +13,7 @@ import JSZip from 'jszip';
 
 import { launchChromium } from './support/browser.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
+import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -288,6 +289,48 @@ test('offline, the banner says whether the document could be kept on this device
     await page.context().setOffline(false);
     await page.close();
   }
+});
+
+test('a store the backend cannot take while its database fails over keeps the editor, and the next store holds the typing', async () => {
+  const row = await admin
+    .from('documents')
+    .insert({ project_id: projectId, type: 'richdoc', title: 'Failover notes', created_by: owner.userId })
+    .select('id')
+    .single();
+  if (row.error) throw row.error;
+  const page = await open(owner, row.data.id);
+  // What the backend answers while no database server takes writes, and nginx while no backend answers.
+  for (const [status, body] of [
+    [503, { code: '08001', details: null, hint: null, message: 'could not connect to the database: connection refused' }],
+    [502, { message: 'Bad Gateway' }],
+  ]) {
+    let refused = 0;
+    await page.route('**/rest/v1/rpc/store_yjs_state', (route) => {
+      refused += 1;
+      return route.fulfill({ status, contentType: 'application/json', body: JSON.stringify(body) });
+    });
+    await editorOf(page).click();
+    await page.keyboard.type(`Typed through a ${status}. `);
+    await eventually(
+      () => refused,
+      (count) => count > 0,
+      `a store answered ${status}`,
+    );
+    await page.unroute('**/rest/v1/rpc/store_yjs_state');
+  }
+  await page.keyboard.type('Stored once it answers.');
+  const room = `richdoc:${row.data.id}`;
+  await eventually(
+    async () => {
+      const rows = ok(await admin.from('document_yjs_states').select('state').eq('room', room));
+      return Buffer.concat(rows.map((r) => Buffer.from(r.state, 'base64'))).toString('latin1');
+    },
+    // The stored update holds a paragraph's first keystroke apart from the rest of its run.
+    (stored) => ['through a 503.', 'through a 502.', 'once it answers.'].every((t) => stored.includes(t)),
+    'the typing stored',
+  );
+  assert.equal(await page.getByText('Could not load collaborative document').count(), 0);
+  await page.close();
 });
 
 test('the selection toolbar: mixed styles and block types, a link given https://, the arrow keys among its buttons', async () => {

@@ -48,6 +48,23 @@ export function isNetworkLikeError(error: unknown): boolean {
   return isNetworkFailureMessage(messageOf(error));
 }
 
+// Answers of a backend that is there but cannot serve for now: a gateway that lost its backend
+// (502, 504), or a backend whose database is failing over or restarting (503).
+const UNAVAILABLE_STATUSES = new Set([502, 503, 504]);
+
+function statusOf(error: unknown): unknown {
+  return typeof error === "object" && error !== null ? (error as { status?: unknown }).status : undefined;
+}
+
+/** True when the error, or one of the errors it was caused by, is such an answer. */
+export function isBackendUnavailableError(error: unknown): boolean {
+  for (let cause = error; typeof cause === "object" && cause !== null; cause = (cause as { cause?: unknown }).cause) {
+    const status = statusOf(cause);
+    if (typeof status === "number" && UNAVAILABLE_STATUSES.has(status)) return true;
+  }
+  return false;
+}
+
 export function isChunkLoadError(error: unknown): boolean {
   const name = nameOf(error);
   if (name === "AbortError" || (error instanceof Error && name === "ChunkLoadError")) return true;

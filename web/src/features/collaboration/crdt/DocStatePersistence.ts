@@ -33,7 +33,7 @@ type PersistenceEvents = {
 };
 
 export const FETCH_FAILED = "Failed to fetch persisted state";
-const STORE_FAILED = "Failed to persist state";
+export const STORE_FAILED = "Failed to persist state";
 const CLEAR_FAILED = "Failed to clear persisted data";
 
 const messageOf = (error: unknown): string | undefined => (error instanceof Error ? error.message : undefined);

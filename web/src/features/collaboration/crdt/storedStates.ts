@@ -43,8 +43,11 @@ export async function storeRoomState(
   replaces: number[],
   schema: string,
 ): Promise<number> {
-  const { data, error } = await client.schema(schema).rpc("store_yjs_state", { p_room: room, p_state: state, p_replaces: replaces });
-  if (error) throw new Error(error.message);
+  const { data, error, status } = await client
+    .schema(schema)
+    .rpc("store_yjs_state", { p_room: room, p_state: state, p_replaces: replaces });
+  // The answer's status tells a backend that cannot serve for now from a refused store.
+  if (error) throw new Error(error.message, { cause: { status } });
   return Number(data);
 }
 

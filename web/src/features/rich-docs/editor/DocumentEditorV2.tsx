@@ -2,7 +2,7 @@
 // the connection, and the editing surface once the room has a document. Members carry the
 // document into the rooms of its share links; guests load and store it through the guest sync.
 import { useQuery } from "@tanstack/react-query";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef } from "react";
 
 import { useProjectBrand } from "@/features/branding/data/useProjectBrand";
 import { useDocumentPresence } from "@/features/collaboration/presence/data/useDocumentPresence";
@@ -41,20 +41,11 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
   const guestToken = guest?.shareToken ?? null;
   const isGuest = guestToken !== null;
   const readOnly = !canEdit;
-  const { room, status, stored, localCacheFailed } = useDocumentRoom(document.id, canEdit, guestToken);
+  const { room, status, stored, localCacheFailed, persistenceError } = useDocumentRoom(document.id, canEdit, guestToken);
   const doc = room?.doc ?? null;
   const awareness = room?.provider.getAwareness() ?? null;
   const online = useOnlineStatus();
   const { user } = useAuth();
-  const [loadError, setLoadError] = useState<string | null>(null);
-
-  useEffect(() => {
-    const persistence = room?.persistence;
-    if (!persistence) return;
-    const onError = (error: Error) => setLoadError(error.message);
-    persistence.on("error", onError);
-    return () => persistence.off("error", onError);
-  }, [room]);
 
   useSharedContentRelay(isGuest ? null : doc, useDocumentPresenceKeys(document.id, !isGuest), { readOnly });
   useGuestContentSync(doc, guest, { readOnly, readContent: noContent });
@@ -111,10 +102,10 @@ export default function DocumentEditorV2({ document, canEdit, guest }: DocumentR
     return () => setActions({});
   }, [isGuest, document.id, projectId, title, setActions]);
 
-  if (loadError && !readOnly && online) {
+  if (persistenceError && !readOnly && online) {
     return (
       <div role="alert" className="flex flex-col gap-1 p-6">
-        <p>{`Could not load collaborative document: ${loadError}`}</p>
+        <p>{`Could not load collaborative document: ${persistenceError}`}</p>
         <p className="text-sm text-[var(--text-sec)]">
           Refresh the page or check your connection. If the problem continues, the project migration may not be applied yet.
         </p>

@@ -1,5 +1,11 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { chunkUrlFromError, isChunkLoadError, isNetworkFailureMessage, isNetworkLikeError } from "../networkErrors";
+import {
+  chunkUrlFromError,
+  isBackendUnavailableError,
+  isChunkLoadError,
+  isNetworkFailureMessage,
+  isNetworkLikeError,
+} from "../networkErrors";
 
 afterEach(() => vi.unstubAllGlobals());
 
@@ -42,5 +48,21 @@ describe("error classifiers", () => {
     ["no address here", null],
   ])("finds the module address in %s", (message, expected) => {
     expect(chunkUrlFromError(new Error(message))).toBe(expected);
+  });
+});
+
+describe("isBackendUnavailableError", () => {
+  const answered = (status: number) => new Error("could not connect to the database", { cause: { status } });
+  it.each([
+    ["a 503 answer", answered(503), true],
+    ["a gateway's 502", answered(502), true],
+    ["a gateway's 504", answered(504), true],
+    ["a refusal (403)", answered(403), false],
+    ["a server fault (500)", answered(500), false],
+    ["a 503 two causes down", new Error("Failed to persist state: x", { cause: answered(503) }), true],
+    ["an error without a status", new Error("Failed to persist state: x"), false],
+    ["a text", "503", false],
+  ])("%s -> %s", (_what, error, expected) => {
+    expect(isBackendUnavailableError(error)).toBe(expected);
   });
 });
