@@ -182,7 +182,7 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
     this.attempts = 0;
     if (this.awareness) {
       const clients = [...this.awareness.getStates().keys()];
-      if (clients.length > 0) this.send(AWARENESS_EVENT, { update: bytesToBase64(encodeAwarenessUpdate(this.awareness, clients)) });
+      if (clients.length > 0) void this.send(AWARENESS_EVENT, { update: bytesToBase64(encodeAwarenessUpdate(this.awareness, clients)) });
     }
     this.flushPending();
     this.sendStateVector();
@@ -219,17 +219,27 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
     this.emit("status", [status]);
   }
 
-  private send(event: string, fields: Omit<RoomMessage, "user" | "timestamp">): void {
-    if (!this.channel || this.status !== "connected") return;
-    void this.channel.send({ type: "broadcast", event, payload: { ...fields, user: { id: this.id }, timestamp: Date.now() } });
+  // Whether the room took the message: a send made as the connection goes falls back to a request
+  // that may fail or time out.
+  private async send(event: string, fields: Omit<RoomMessage, "user" | "timestamp">): Promise<boolean> {
+    if (!this.channel || this.status !== "connected") return false;
+    const message = { type: "broadcast" as const, event, payload: { ...fields, user: { id: this.id }, timestamp: Date.now() } };
+    return this.channel.send(message).then(
+      (answer) => answer === "ok",
+      () => false,
+    );
   }
 
   private sendStateVector(): void {
-    this.send(STATE_VECTOR_EVENT, { stateVector: bytesToBase64(Y.encodeStateVector(this.doc)) });
+    void this.send(STATE_VECTOR_EVENT, { stateVector: bytesToBase64(Y.encodeStateVector(this.doc)) });
   }
 
+  // An update the room did not take waits with the next ones and goes out again, merged, with the
+  // next edit or on reconnecting: the peers that stayed connected would never ask for it.
   private broadcastUpdate(update: Uint8Array): void {
-    this.send(UPDATE_EVENT, { update: bytesToBase64(update) });
+    void this.send(UPDATE_EVENT, { update: bytesToBase64(update) }).then((sent) => {
+      if (!sent && !this.sealed) this.pending.unshift(update);
+    });
   }
 
   // Updates made while the channel is down wait here and go out, merged, once it is back: the
@@ -288,7 +298,7 @@ export class RealtimeDocProvider extends ObservableV2<ProviderEvents> {
   private readonly handleAwarenessChange = ({ added, updated, removed }: AwarenessChange, origin: unknown): void => {
     if (origin === REMOTE_ORIGIN || !this.awareness) return;
     const changed = [...added, ...updated, ...removed];
-    this.send(AWARENESS_EVENT, { update: bytesToBase64(encodeAwarenessUpdate(this.awareness, changed)) });
+    void this.send(AWARENESS_EVENT, { update: bytesToBase64(encodeAwarenessUpdate(this.awareness, changed)) });
   };
 
   private readonly handleRemoteAwareness = (message: RoomMessage): void => {

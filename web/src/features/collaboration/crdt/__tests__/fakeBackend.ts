@@ -68,6 +68,10 @@ export class FakeChannel {
   }
 
   send({ event, payload }: { type: "broadcast"; event: string; payload: Record<string, unknown> }): Promise<string> {
+    if (this.owner.failingSends > 0) {
+      this.owner.failingSends -= 1;
+      return Promise.resolve("error");
+    }
     if (this.state === "joined") this.owner.bus.deliver(this, event, payload);
     return Promise.resolve("ok");
   }
@@ -94,6 +98,8 @@ export class FakeRealtimeClient {
   readonly channels: FakeChannel[] = [];
   readonly joinTimes: number[] = [];
   failingJoins = 0;
+  // Sends the room refuses, as a send made while the connection goes can fail.
+  failingSends = 0;
 
   constructor(
     readonly bus: FakeBus,

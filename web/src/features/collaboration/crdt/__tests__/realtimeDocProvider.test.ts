@@ -76,6 +76,18 @@ describe("the state-vector handshake", () => {
     expect(bus.sentBy("a", UPDATE_EVENT)).toHaveLength(1);
   });
 
+  it("sends an update the room did not take again with the next edit", async () => {
+    const [a, b] = [peer("a"), peer("b")];
+    await settle();
+    a.client.failingSends = 1;
+    typeAtEnd(a.doc, "INT. ");
+    await settle();
+    expect(b.text()).toBe("");
+    typeAtEnd(a.doc, "BARN");
+    await settle();
+    expect(b.text()).toBe("INT. BARN");
+  });
+
   it("applies remote updates without sending them on", async () => {
     const [a, b, c] = [peer("a"), peer("b"), peer("c")];
     await settle();
