@@ -124,7 +124,14 @@ function documentRoom(writerClient, readerClient, documentId) {
       await pause(attempt);
     }
     state.acked.push(key);
-    await writerChannel.send({ type: "broadcast", event: "y-supabase-update", payload: { update } });
+    // A relay the room did not take (sent as the writer's backend went) goes again, as the page's
+    // editor sends it again with its next edit.
+    for (let attempt = 0; ; attempt++) {
+      const answer = await writerChannel.send({ type: "broadcast", event: "y-supabase-update", payload: { update } });
+      if (answer === "ok") break;
+      tally(state.seen, `relay ${answer}`);
+      await pause(attempt);
+    }
   };
   state.has = (key) => state.readerDoc.getMap("fleet").has(key);
   state.close = async () => {
