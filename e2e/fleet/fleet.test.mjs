@@ -112,7 +112,8 @@ async function checkNothingLost(load, projectId) {
   );
   await until(
     () => load.document.acked.every((key) => load.document.has(key)),
-    () => `the document's reader holding all ${load.document.acked.length} updates`,
+    () =>
+      `the document's reader holding all ${load.document.acked.length} updates (missing ${load.document.acked.filter((key) => !load.document.has(key)).join(", ")}; joined ${load.document.joins} times)`,
   );
   const room = await roomClient(roomUrl(fleet, load.boardId, owner));
   const shapes = new Set(shapesIn(room.hello));

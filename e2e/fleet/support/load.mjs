@@ -90,9 +90,27 @@ function documentRoom(writerClient, readerClient, documentId) {
   const writerDoc = new Y.Doc();
   let joined;
   state.ready = new Promise((resolve) => (joined = resolve));
-  const writerChannel = writerClient
-    .channel(room, { config: { private: true, broadcast: { self: false } } })
-    .subscribe((status) => status === "SUBSCRIBED" && joined());
+  let writerJoins = 0;
+  // What went out on a socket that was already gone is lost without an error; on joining again the
+  // page's editor hands its peers what they lack (the state-vector handshake), which the writer
+  // stands for by relaying its whole state.
+  const relayWhole = () => relay(toBase64(Y.encodeStateAsUpdate(writerDoc)));
+  const writerChannel = writerClient.channel(room, { config: { private: true, broadcast: { self: false } } }).subscribe((status) => {
+    if (status !== "SUBSCRIBED") return;
+    writerJoins += 1;
+    if (writerJoins > 1) void relayWhole();
+    joined();
+  });
+  // A relay the room did not take (sent as the writer's backend went) goes again, as the page's
+  // editor sends it again with its next edit.
+  const relay = async (update) => {
+    for (let attempt = 0; ; attempt++) {
+      const answer = await writerChannel.send({ type: "broadcast", event: "y-supabase-update", payload: { update } });
+      if (answer === "ok") return;
+      tally(state.seen, `relay ${answer}`);
+      await pause(attempt);
+    }
+  };
   const apply = (base64) => Y.applyUpdate(state.readerDoc, Buffer.from(base64, "base64"));
   const reload = async () => {
     for (let attempt = 0; ; attempt++) {
@@ -124,14 +142,7 @@ function documentRoom(writerClient, readerClient, documentId) {
       await pause(attempt);
     }
     state.acked.push(key);
-    // A relay the room did not take (sent as the writer's backend went) goes again, as the page's
-    // editor sends it again with its next edit.
-    for (let attempt = 0; ; attempt++) {
-      const answer = await writerChannel.send({ type: "broadcast", event: "y-supabase-update", payload: { update } });
-      if (answer === "ok") break;
-      tally(state.seen, `relay ${answer}`);
-      await pause(attempt);
-    }
+    await relay(update);
   };
   state.has = (key) => state.readerDoc.getMap("fleet").has(key);
   state.close = async () => {
