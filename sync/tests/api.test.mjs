@@ -277,6 +277,26 @@ test('the backend\u2019s service token purges a document no user deleted, and is
   assert.equal((await fetch(url)).status, 404);
 });
 
+test('only the backend\u2019s service token purges an account\u2019s own folder, and only once the account is gone', async () => {
+  const leaving = await backend.signedInUser('leaving');
+  const uploaded = await post('/assets/anon', { headers: { ...bearer(leaving), 'content-type': 'image/png' }, body: new Uint8Array([7]) });
+  assert.equal(uploaded.status, 200, await uploaded.clone().text());
+  const { key } = await uploaded.json();
+  assert.ok(key.startsWith(`whiteboard/users/${leaving.id}/`), key);
+  const purge = (token, userId = leaving.id) =>
+    post('/assets/purge-user', { query: { userId }, headers: { authorization: `Bearer ${token}` } });
+  assert.equal((await purge(backend.serviceKey)).status, 409);
+  assert.equal((await purge(leaving.token)).status, 403);
+  assert.equal((await purge(backend.serviceKey, 'not-an-id')).status, 400);
+
+  assert.equal((await backend.serviceClient().auth.admin.deleteUser(leaving.id)).error, null);
+  assert.equal((await purge(backend.anonKey)).status, 401);
+  const done = await purge(backend.serviceKey);
+  assert.equal(done.status, 200, await done.clone().text());
+  assert.deepEqual(await done.json(), { attempted: 1, removed: 1, survivors: [], errors: [], truncated: false });
+  assert.equal((await fetch(`${sync.url}/assets/${key}`)).status, 404);
+});
+
 // Opens a room socket and resolves with how the service closed it.
 function closeOf(url) {
   return new Promise((resolve, reject) => {

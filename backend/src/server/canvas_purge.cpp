@@ -63,6 +63,10 @@ nlohmann::json CanvasPurge::purge_document(const std::string& document_id) const
   return purge("purge-document", "documentId=" + document_id, "whiteboard/unscoped/" + document_id + "/");
 }
 
+nlohmann::json CanvasPurge::purge_user(const std::string& user_id) const {
+  return purge("purge-user", "userId=" + user_id, "whiteboard/users/" + user_id + "/");
+}
+
 // Uuids need no escaping in a query, so `query` is sent as it is.
 nlohmann::json CanvasPurge::purge(std::string_view action, const std::string& query,
                                   const std::string& prefix) const {

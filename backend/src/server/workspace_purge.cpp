@@ -58,21 +58,23 @@ void WorkspacePurge::remove_expired() const {
 }
 
 void WorkspacePurge::purge_canvas_files() const {
-  // {purge id, project id or "", document id or ""}
+  // One of project, document and user (an erased account's own folder) is set, the others "".
   struct Due {
     std::string id;
     std::string project;
     std::string document;
+    std::string user;
   };
   std::vector<Due> due;
   std::string failed;
   auto ran = database_.as_owner([&](db::Connection& conn) {
-    auto rows = canvas_
-                    ? conn.exec(
-                          "select id, project_id, document_id from public.claim_canvas_purges($1::integer, "
-                          "$2::integer)",
-                          {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
-                    : conn.exec("select public.pending_canvas_purges()");
+    auto rows =
+        canvas_
+            ? conn.exec(
+                  "select id, project_id, document_id, user_id from public.claim_canvas_purges($1::integer, "
+                  "$2::integer)",
+                  {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
+            : conn.exec("select public.pending_canvas_purges()");
     if (!rows) {
       failed = rows.error().message;
       return false;
@@ -88,7 +90,7 @@ void WorkspacePurge::purge_canvas_files() const {
     }
     for (int row = 0; row < rows->rows(); ++row) {
       due.push_back({std::string(rows->value(row, 0)), std::string(rows->value(row, 1)),
-                     std::string(rows->value(row, 2))});
+                     std::string(rows->value(row, 2)), std::string(rows->value(row, 3))});
     }
     return true;
   });
@@ -96,10 +98,13 @@ void WorkspacePurge::purge_canvas_files() const {
     spdlog::warn("cannot read the canvas files to purge: {}", failed.empty() ? ran.error().message : failed);
     return;
   }
-  for (const auto& [id, project, document] : due) {
-    const auto outcome =
-        project.empty() ? canvas_->purge_document(document) : canvas_->purge_project(project);
-    const auto what = project.empty() ? "document " + document : "project " + project;
+  for (const auto& [id, project, document, user] : due) {
+    const auto outcome = !project.empty()    ? canvas_->purge_project(project)
+                         : !document.empty() ? canvas_->purge_document(document)
+                                             : canvas_->purge_user(user);
+    const auto what = !project.empty()    ? "project " + project
+                      : !document.empty() ? "document " + document
+                                          : "erased account " + user + "'s folder";
     bool complete = false;
     auto finished = database_.as_owner([&](db::Connection& conn) {
       auto done = conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {id, outcome.dump()});
@@ -120,7 +125,7 @@ void WorkspacePurge::purge_canvas_files() const {
                    outcome["failures"].empty() ? std::string("none")
                                                : outcome["failures"][0].value("message", std::string()));
     } else if (outcome["attempted"] != 0) {
-      spdlog::info("purged {} canvas files of removed {}", outcome["removed"].dump(), what);
+      spdlog::info("purged {} canvas files of {}", outcome["removed"].dump(), what);
     }
   }
 }

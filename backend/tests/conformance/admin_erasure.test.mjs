@@ -209,7 +209,8 @@ describe('delete_user_account', () => {
     const listed = async () =>
       (await act(boss.sb, { action: 'list_erasure_obligations' })).body.obligations.find((o) => o.user_id === fixture.victim.id)
     assert.deepEqual(await listed(), {
-      user_id: fixture.victim.id, email: fixture.victim.email, posthog_status: 'pending', resend_status: 'pending', attempts: 0,
+      user_id: fixture.victim.id, email: fixture.victim.email, posthog_status: 'pending', resend_status: 'pending',
+      canvas_status: 'pending', attempts: 0,
     })
     const retried = await act(boss.sb, { action: 'retry_erasure_obligation', target_user_id: fixture.victim.id })
     assert.equal(retried.status, 200)

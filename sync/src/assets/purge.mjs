@@ -1,12 +1,13 @@
-// Purges: removing the stored assets of a deleted document or project. A purge runs only once
-// the row is gone and only for the person who deleted it (the deletion logs say who) or for the
-// backend, which removes the projects and documents of workspaces it removed for good; it
+// Purges: removing the stored assets of a deleted document or project, or the own folder of an
+// erased account. A purge runs only once the row is gone and only for the person who deleted it
+// (the deletion logs say who) or for the backend, which removes the projects and documents of
+// workspaces it removed for good and what an account's erasure left; it
 // walks the index a page of keys at a time and answers `truncated` when keys are left for
 // another call.
 import { rm } from 'node:fs/promises';
 
 import { HttpError } from '../http/errors.mjs';
-import { documentPrefix, projectPrefix } from './keys.mjs';
+import { documentPrefix, projectPrefix, userPrefix } from './keys.mjs';
 import { assetPath } from './store.mjs';
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
@@ -93,4 +94,14 @@ export async function purgeProject(context, caller, query) {
   ]);
   await rooms.discard(rows.map((row) => row.room));
   return purgePrefixes(context, [projectPrefix(projectId)]);
+}
+
+// Only the backend purges an account's own folder, once the account is erased.
+export async function purgeUser(context, caller, query) {
+  const { pool } = context;
+  const userId = requireId('userId', query.get('userId'));
+  if (caller.kind !== 'service') throw new HttpError(403, 'Only the server purges the folder of an erased account.');
+  const live = await pool.query('select 1 from auth.users where id = $1', [userId]);
+  if (live.rowCount) throw new HttpError(409, 'The account still exists; erase it before purging its folder.');
+  return purgePrefixes(context, [userPrefix(userId)]);
 }

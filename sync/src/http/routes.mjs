@@ -1,6 +1,6 @@
 // The service's HTTP endpoints.
 import { completeUpload, createUpload, writePart } from '../assets/multipart.mjs';
-import { purgeDocument, purgeProject } from '../assets/purge.mjs';
+import { purgeDocument, purgeProject, purgeUser } from '../assets/purge.mjs';
 import { uploadScope } from '../assets/scope.mjs';
 import { serveAsset } from '../assets/serve.mjs';
 import { newKey } from '../assets/keys.mjs';
@@ -87,6 +87,8 @@ export async function route(context, request, response, url) {
       return sendJson(response, 200, await purgeProject(context, await requirePurgeCaller(context, request, query), query));
     case 'purge-document':
       return sendJson(response, 200, await purgeDocument(context, await requirePurgeCaller(context, request, query), query));
+    case 'purge-user':
+      return sendJson(response, 200, await purgeUser(context, await requirePurgeCaller(context, request, query), query));
     default: {
       const scope = await uploadScope(context, request, query, decodedSegment(segments[1]));
       const key = await storeUpload(context, request, scope, storedContentType(request.headers['content-type']));

@@ -26,17 +26,40 @@ std::string obligation_status(const json& obligation, const OutsideService& serv
 
 bool status_settles(std::string_view status) { return status == "verified_gone" || status == "not_present"; }
 
-bool obligation_settled(const json& obligation) {
+bool outside_settled(const json& obligation) {
   for (const auto& service : outside_services) {
     if (!status_settles(obligation_status(obligation, service))) return false;
   }
   return true;
 }
 
-std::string open_obligation_message() {
-  return "PostHog and Resend cannot be reached from this server, so nothing they hold for this account has "
-         "been "
-         "erased. The obligation stays open until both are settled.";
+// The canvas files of what went with the account and of its own folder, which this server's
+// purge run removes through the sync service after the erasure.
+std::string canvas_status(const json& obligation) { return obligation.value("canvas_status", "pending"); }
+
+bool obligation_settled(const json& obligation) {
+  return outside_settled(obligation) && status_settles(canvas_status(obligation));
+}
+
+std::string canvas_message(std::string_view status) {
+  return status == "failed"
+             ? "The sync service has not yet removed the canvas files of this account: the last "
+               "attempt failed and the server tries again on its next purge run."
+             : "The canvas files of this account are still to be removed by the sync service on the "
+               "server's next purge run.";
+}
+
+std::string open_obligation_message(const json& obligation) {
+  std::string message;
+  if (!outside_settled(obligation)) {
+    message =
+        "PostHog and Resend cannot be reached from this server, so nothing they hold for this account has "
+        "been erased. The obligation stays open until both are settled.";
+  }
+  if (const auto canvas = canvas_status(obligation); !status_settles(canvas)) {
+    message += (message.empty() ? "" : " ") + canvas_message(canvas);
+  }
+  return message;
 }
 
 }  // namespace
@@ -58,17 +81,20 @@ json outside_erasure_outcome(const json& obligation) {
         {"still_present", false},
         {"api_message", status_settles(status) ? "" : unreachable_reason(service)}};
   }
+  const std::string canvas = canvas_status(obligation);
+  outcome["canvas"] = {{"status", canvas},
+                       {"still_present", !status_settles(canvas)},
+                       {"api_message", status_settles(canvas) ? "" : canvas_message(canvas)}};
   const bool all_settled = obligation_settled(obligation);
   outcome["executed"] = true;
   outcome["settled"] = all_settled;
   outcome["obligation_open"] = !all_settled;
-  outcome["message"] = all_settled ? "" : open_obligation_message();
+  outcome["message"] = open_obligation_message(obligation);
   return outcome;
 }
 
 json outside_erasure_retry(const json& obligation) {
-  const bool all_settled = obligation_settled(obligation);
-  return {{"settled", all_settled}, {"message", all_settled ? "" : open_obligation_message()}};
+  return {{"settled", obligation_settled(obligation)}, {"message", open_obligation_message(obligation)}};
 }
 
 }  // namespace reelmark::backend::functions::admin
