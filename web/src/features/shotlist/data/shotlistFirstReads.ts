@@ -14,17 +14,18 @@ import { readShotlistAccess, SHOTLIST_ACCESS_FRESH_MS, shotlistAccessKey } from 
 /** How long after it a read made on the way to the page still counts as the page's own. */
 export const EARLY_READ_COUNTS_MS = 10_000;
 
-// Each query read early, with the time its data was stored then.
-const earlyReads = new WeakMap<object, number>();
+// Each query read early, with the data it stored then and when. The data itself tells whether
+// anything changed it since: a change in the same millisecond keeps the time.
+const earlyReads = new WeakMap<object, { data: unknown; at: number }>();
 
 interface ReadQuery {
-  state: { dataUpdatedAt: number; fetchStatus: string };
+  state: { data?: unknown; dataUpdatedAt: number; fetchStatus: string };
 }
 
 /** Whether a list's query holds a read made on the way to the page, and nothing newer. */
 export function readEarly(query: ReadQuery, now = Date.now()): boolean {
-  const storedAt = earlyReads.get(query);
-  return storedAt !== undefined && storedAt === query.state.dataUpdatedAt && now - storedAt < EARLY_READ_COUNTS_MS;
+  const early = earlyReads.get(query);
+  return early !== undefined && early.data === query.state.data && now - early.at < EARLY_READ_COUNTS_MS;
 }
 
 /** The lists' refetch on mount: every mount reads again, unless the way to the page just read. */
@@ -51,7 +52,7 @@ async function readInto<T>(client: QueryClient, key: QueryKey, read: () => Promi
   forgetWhenLeft(client);
   await client.fetchQuery({ queryKey: key, queryFn: read, staleTime: 0 });
   const query = client.getQueryCache().find({ queryKey: key, exact: true });
-  if (query) earlyReads.set(query, query.state.dataUpdatedAt);
+  if (query) earlyReads.set(query, { data: query.state.data, at: query.state.dataUpdatedAt });
 }
 
 // The round of reads running for each project, so the route joins the press's round.

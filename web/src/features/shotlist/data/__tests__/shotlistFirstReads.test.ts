@@ -1,5 +1,5 @@
 import { QueryClient, QueryObserver } from "@tanstack/react-query";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { refetchOnMountUnlessReadEarly, startShotlistReads } from "../shotlistFirstReads";
 import { scenesKey, shotsKey, versionKey, type Shot } from "../shotlistRows";
@@ -37,6 +37,10 @@ beforeEach(() => {
   reads.readShotlistAccess.mockResolvedValue("edit");
 });
 
+afterEach(() => {
+  vi.restoreAllMocks();
+});
+
 describe("the shot list's first reads", () => {
   it("reads the shots beside the version, and the lists do not read again when they mount", async () => {
     const client = new QueryClient();
@@ -67,6 +71,8 @@ describe("the shot list's first reads", () => {
       (client: QueryClient) => new QueryObserver(client, { queryKey: scenesKey("p1"), enabled: false }).subscribe(() => undefined)(),
     ],
   ])("after %s, the lists read again when they mount", async (_case, after) => {
+    // The change comes within the same millisecond as the read.
+    vi.spyOn(Date, "now").mockReturnValue(1_000_000);
     const client = new QueryClient();
     startShotlistReads(client, "p1");
     await settled();
