@@ -3,7 +3,6 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useEffect, useMemo } from "react";
 
-import type { Scene } from "@/features/shotlist/data/shotlistRows";
 import { useScenes } from "@/features/shotlist/data/useScenes";
 import { useShotlistShots } from "@/features/shotlist/data/useShotlistShots";
 import { useShotlistVersion } from "@/features/shotlist/data/useShotlistVersion";
@@ -15,8 +14,6 @@ import { daysWithShots } from "../model/dayContents";
 import { refetchOnMountAlways, throwOn } from "./dayWrites";
 import { shootDayShotsKey } from "./queryKeys";
 import { useShootDays } from "./useShootDays";
-
-const NO_SCENES: Scene[] = [];
 
 export function useDayShotAssignments(projectId: string | null) {
   const client = useQueryClient();
@@ -51,10 +48,7 @@ export function useScheduleData(projectId: string | null) {
   const { shootDays, isLoading: daysLoading } = useShootDays(projectId);
   const { activeVersion, isLoading: versionLoading } = useShotlistVersion(projectId);
   const { shots, isLoading: shotsLoading } = useShotlistShots(projectId, activeVersion?.id ?? null);
-  const { scenes: readScenes, isLoading: scenesLoading, isSettled: scenesSettled } = useScenes(projectId);
-  // The scene list is a new empty list at every render until it comes; one list stands for it, so
-  // what is built from the scenes is not built again, nor the rail registered again, each time.
-  const scenes = readScenes.length > 0 ? readScenes : NO_SCENES;
+  const { scenes, isLoading: scenesLoading, isSettled: scenesSettled } = useScenes(projectId);
   const { assignments, isLoading: assignmentsLoading } = useDayShotAssignments(projectId);
 
   const joined = useMemo(() => {

@@ -16,6 +16,9 @@ import { PreviewRefusal, refuseInSandbox, requireSession } from "./writeGuard";
 
 const NOTICE = { position: "bottom-right", duration: 2000 } as const;
 const GC_MS = 30 * 60_000;
+// Until the scenes come, every render gets this same empty list, so what callers build from the
+// scenes is not built again each time.
+const NO_SCENES: Scene[] = [];
 
 export type NewScene = Partial<Omit<Scene, "id" | "project_id" | "position" | "script_scene">> & { name: string };
 
@@ -39,7 +42,7 @@ export function useScenes(projectId: string | null) {
   useCacheQueryData(key, query.data, enabled && query.isSuccess);
   const fallback = useOfflineFallback<Scene[]>(key, query.isError, "scenes");
   useRealtimeRoom("scenes", [key], enabled ? `project_id=eq.${projectId}` : null);
-  const scenes = query.data ?? fallback ?? [];
+  const scenes = query.data ?? fallback ?? NO_SCENES;
   const invalidate = () => client.invalidateQueries({ queryKey: key });
 
   const addScene = useMutation({
