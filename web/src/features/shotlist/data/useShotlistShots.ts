@@ -70,9 +70,12 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   const grouped = useRef<Record<string, Shot[]>>({});
   const shotsByScene = useMemo(() => (grouped.current = groupShotsByScene(shots, grouped.current)), [shots]);
   const invalidate = () => client.invalidateQueries({ queryKey: key });
-  // The row a write stored, unless a later write of the same shot is still waiting for its own.
-  const takeStored = (row: Shot) => {
-    if (!writing.current.has(row.id)) client.setQueryData<readonly Shot[]>(key, (list) => list && withStoredShot(list, row, versionId));
+  // The rows writes stored, in one change of the list, but for shots a later write of which is
+  // still waiting for its own answer.
+  const takeStored = (rows: readonly Shot[]) => {
+    const taken = rows.filter((row) => !writing.current.has(row.id));
+    if (taken.length === 0) return;
+    client.setQueryData<readonly Shot[]>(key, (list) => list && taken.reduce((next, row) => withStoredShot(next, row, versionId), list));
   };
   // Writes of one shot: drawn at once, put back on failure, and their stored row taken in.
   async function writeShot(id: string, change: Change, write: () => PromiseLike<{ data: unknown; error: { message: string } | null }>) {
@@ -85,7 +88,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
       release();
       const [stored] = (data ?? []) as Shot[];
       // No row came back: the shot is gone or out of reach, so the list is read again.
-      if (stored) takeStored(stored);
+      if (stored) takeStored([stored]);
       else void invalidate();
     } finally {
       release();
@@ -258,7 +261,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
         }
         failOn(failed?.error ?? null);
         release();
-        for (const { data } of results) for (const row of (data ?? []) as Shot[]) takeStored(row);
+        takeStored(results.flatMap(({ data }) => (data ?? []) as Shot[]));
       } finally {
         release();
       }
