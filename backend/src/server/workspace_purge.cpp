@@ -1,8 +1,10 @@
 #include "server/workspace_purge.hpp"
 
 #include <condition_variable>
+#include <expected>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,23 @@ namespace {
 // Projects one run takes, and how long another server leaves them to this one.
 constexpr int claim_batch = 100;
 constexpr int claim_lease_seconds = 3600;
+
+using Step = std::expected<void, db::Error>;
+
+// Runs `work` in a transaction as the database's owner; false, with the reason logged after
+// "cannot <doing>", when the work or its transaction failed.
+template <typename Work>
+bool owner_ran(db::Database& database, std::string_view doing, Work&& work) {
+  std::string failed;
+  auto ran = database.as_owner([&](db::Connection& conn) {
+    Step done = work(conn);
+    if (!done) failed = done.error().message;
+    return done.has_value();
+  });
+  if (ran && failed.empty()) return true;
+  spdlog::warn("cannot {}: {}", doing, failed.empty() ? ran.error().message : failed);
+  return false;
+}
 
 }  // namespace
 
@@ -40,21 +59,13 @@ void WorkspacePurge::purge() const {
 }
 
 void WorkspacePurge::remove_expired() const {
-  std::string failed;
-  auto ran = database_.as_owner([&](db::Connection& conn) {
+  owner_ran(database_, "remove expired deleted workspaces", [](db::Connection& conn) -> Step {
     auto removed = conn.exec("select public.purge_deleted_workspaces()");
-    if (!removed) {
-      failed = removed.error().message;
-      return false;
-    }
+    if (!removed) return std::unexpected(removed.error());
     if (removed->value(0, 0) != "0")
       spdlog::info("removed {} workspaces past their recovery window", removed->value(0, 0));
-    return true;
+    return {};
   });
-  if (!failed.empty() || !ran) {
-    spdlog::warn("cannot remove expired deleted workspaces: {}",
-                 failed.empty() ? ran.error().message : failed);
-  }
 }
 
 void WorkspacePurge::purge_canvas_files() const {
@@ -66,8 +77,7 @@ void WorkspacePurge::purge_canvas_files() const {
     std::string user;
   };
   std::vector<Due> due;
-  std::string failed;
-  auto ran = database_.as_owner([&](db::Connection& conn) {
+  const bool read = owner_ran(database_, "read the canvas files to purge", [&](db::Connection& conn) -> Step {
     auto rows =
         canvas_
             ? conn.exec(
@@ -75,10 +85,7 @@ void WorkspacePurge::purge_canvas_files() const {
                   "$2::integer)",
                   {std::to_string(claim_batch), std::to_string(claim_lease_seconds)})
             : conn.exec("select public.pending_canvas_purges()");
-    if (!rows) {
-      failed = rows.error().message;
-      return false;
-    }
+    if (!rows) return std::unexpected(rows.error());
     if (!canvas_) {
       if (rows->value(0, 0) != "0") {
         spdlog::warn(
@@ -86,18 +93,15 @@ void WorkspacePurge::purge_canvas_files() const {
             "(--sync-url)",
             rows->value(0, 0));
       }
-      return true;
+      return {};
     }
     for (int row = 0; row < rows->rows(); ++row) {
       due.push_back({std::string(rows->value(row, 0)), std::string(rows->value(row, 1)),
                      std::string(rows->value(row, 2)), std::string(rows->value(row, 3))});
     }
-    return true;
+    return {};
   });
-  if (!failed.empty() || !ran) {
-    spdlog::warn("cannot read the canvas files to purge: {}", failed.empty() ? ran.error().message : failed);
-    return;
-  }
+  if (!read) return;
   for (const auto& [id, project, document, user] : due) {
     const auto outcome = !project.empty()    ? canvas_->purge_project(project)
                          : !document.empty() ? canvas_->purge_document(document)
@@ -106,20 +110,17 @@ void WorkspacePurge::purge_canvas_files() const {
                       : !document.empty() ? "document " + document
                                           : "erased account " + user + "'s folder";
     bool complete = false;
-    auto finished = database_.as_owner([&](db::Connection& conn) {
-      auto done = conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {id, outcome.dump()});
-      if (!done) {
-        failed = done.error().message;
-        return false;
-      }
-      complete = done->value(0, 0) == "t";
-      return true;
-    });
-    if (!failed.empty() || !finished) {
-      spdlog::warn("cannot record the canvas purge of {}: {}", what,
-                   failed.empty() ? finished.error().message : failed);
-      failed.clear();
-    } else if (!complete) {
+    const bool recorded =
+        owner_ran(database_, "record the canvas purge of " + what, [&](db::Connection& conn) -> Step {
+          auto done =
+              conn.exec("select public.finish_canvas_purge($1::uuid, $2::jsonb)", {id, outcome.dump()});
+          if (!done) return std::unexpected(done.error());
+          complete = done->value(0, 0) == "t";
+          return {};
+        });
+    // Not recorded (logged): the purge is claimed again once its lease runs out.
+    if (!recorded) continue;
+    if (!complete) {
       spdlog::warn("canvas files of {} were not purged ({} left, {} failures, first: {}); tried again later",
                    what, outcome["survivors"].size(), outcome["failures"].size(),
                    outcome["failures"].empty() ? std::string("none")
