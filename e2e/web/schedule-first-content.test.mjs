@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -23,30 +23,15 @@ after(async () => {
 
 // One scene with one 30-minute shot, on the strip of one shoot day well in the future.
 async function project() {
-  const projectId = await projectWithMembers(stack.backend, planner, 'Salt Road');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE', setting: 'EXT', position: 1000 }).select('id').single(),
-  );
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '1A',
-        duration: '0:30:00',
-        position: 0,
-      })
-      .select('id')
-      .single(),
-  );
+  const { projectId, sceneId, shotId } = await projectWithShot(stack.backend, planner, 'Salt Road', {
+    scene: { name: 'LIGHTHOUSE', setting: 'EXT' },
+    shot: { shot_number: '1A', duration: '0:30:00', position: 0 },
+  });
   const day = ok(
     await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Day 1' }).select('id').single(),
   );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: scene.id, order_index: 0 }));
-  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: day.id, shot_id: shot.id, position: 0 }));
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: sceneId, order_index: 0 }));
+  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: day.id, shot_id: shotId, position: 0 }));
   return { projectId };
 }
 

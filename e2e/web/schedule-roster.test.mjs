@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -25,29 +25,10 @@ after(async () => {
 // A project with one scene of one 30-minute shot and two shoot days well in the future, both
 // called at 06:30; the scene and its shot are on day 1.
 async function project(title) {
-  const projectId = await projectWithMembers(stack.backend, planner, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 })
-      .select('id')
-      .single(),
-  );
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '1A',
-        duration: '0:30:00',
-        position: 0,
-      })
-      .select('id')
-      .single(),
-  );
+  const { projectId, sceneId, shotId } = await projectWithShot(stack.backend, planner, title, {
+    scene: { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day' },
+    shot: { shot_number: '1A', duration: '0:30:00', position: 0 },
+  });
   const days = ok(
     await admin
       .from('shoot_days')
@@ -58,9 +39,9 @@ async function project(title) {
       .select('id, date')
       .order('date'),
   );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: days[0].id, scene_id: scene.id, order_index: 0 }));
-  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: days[0].id, shot_id: shot.id }));
-  return { projectId, dayIds: days.map((day) => day.id), shotId: shot.id };
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: days[0].id, scene_id: sceneId, order_index: 0 }));
+  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: days[0].id, shot_id: shotId }));
+  return { projectId, dayIds: days.map((day) => day.id), shotId };
 }
 
 test('the roster calls the scene actor and the available gaffer at the day call, and adds cast by hand', async () => {

@@ -5,7 +5,7 @@ import { startSync } from '../../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
 import { ok } from './rows.mjs';
-import { projectWithMembers } from './stack.mjs';
+import { projectWithShot } from './stack.mjs';
 
 // `deployment`: more of the page's deployment settings (the analytics keys of a flag stub).
 export async function startCanvasStack({ deployment = {} } = {}) {
@@ -30,16 +30,7 @@ export async function startCanvasStack({ deployment = {} } = {}) {
 // A project of `owner` with a working version, one scene holding one shot, and a board.
 export async function boardWithShot(backend, owner, title, { sceneName, shot }) {
   const admin = backend.serviceClient();
-  const projectId = await projectWithMembers(backend, owner, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: sceneName, position: 1000 }).select('id').single());
-  const row = ok(
-    await admin
-      .from('shots')
-      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: scene.id, position: 1000, ...shot })
-      .select('id')
-      .single(),
-  );
+  const { projectId, sceneId, shotId } = await projectWithShot(backend, owner, title, { scene: { name: sceneName }, shot });
   const board = ok(
     await admin
       .from('documents')
@@ -47,5 +38,5 @@ export async function boardWithShot(backend, owner, title, { sceneName, shot }) 
       .select('id')
       .single(),
   );
-  return { projectId, sceneId: scene.id, shotId: row.id, boardId: board.id };
+  return { projectId, sceneId, shotId, boardId: board.id };
 }

@@ -7,6 +7,7 @@ import { join } from 'node:path';
 import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { launchChromiumProfile } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
+import { ok } from './rows.mjs';
 
 // `deployment`: further settings the host hands the page (analytics). `withBrowser`: false for a
 // file that starts its own browser (a context for each user), so no profile browser starts unused.
@@ -98,4 +99,27 @@ export async function projectWithMembers(backend, owner, title, members = []) {
     if (added.error) throw added.error;
   }
   return project.data.id;
+}
+
+// A project of `owner` with a working version and one scene holding one shot; `scene` and `shot`
+// add columns to theirs or change them.
+export async function projectWithShot(backend, owner, title, { scene = {}, shot = {} } = {}) {
+  const admin = backend.serviceClient();
+  const projectId = await projectWithMembers(backend, owner, title);
+  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
+  const sceneRow = ok(
+    await admin
+      .from('scenes')
+      .insert({ project_id: projectId, position: 1000, ...scene })
+      .select('id')
+      .single(),
+  );
+  const shotRow = ok(
+    await admin
+      .from('shots')
+      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: sceneRow.id, position: 1000, ...shot })
+      .select('id')
+      .single(),
+  );
+  return { projectId, versionId: version.id, sceneId: sceneRow.id, shotId: shotRow.id };
 }
