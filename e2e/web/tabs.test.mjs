@@ -36,12 +36,13 @@ const group = (page, id) => page.getByTestId(`desktop-tab-group-${id}`);
 const pathOf = (page) => new URL(page.url()).pathname;
 
 // The tabs are written a moment after their last change; waits until storage holds these project
-// groups, in order, with these pages each, and no split.
-async function storedGroups(page, groups) {
+// groups, in order, with these pages each, no split and, when given, this project as the last used.
+async function storedGroups(page, groups, lastProject = null) {
   await page.waitForFunction(
-    ([key, expected]) => {
+    ([key, expected, last]) => {
       const state = JSON.parse(localStorage.getItem(key) ?? 'null');
       if (state === null || Object.keys(state.split).length > 0) return false;
+      if (last !== null && state.lastActive?.projectId !== last) return false;
       if (state.groupOrder.join() !== expected.map(([id]) => id).join()) return false;
       return expected.every(
         ([id, pages]) =>
@@ -50,7 +51,7 @@ async function storedGroups(page, groups) {
             .join() === [...pages].sort().join(),
       );
     },
-    [`reelmark-desktop-tabs-v1:${user.userId}`, groups],
+    [`reelmark-desktop-tabs-v1:${user.userId}`, groups, lastProject],
   );
 }
 
@@ -65,7 +66,7 @@ async function expectGroups(page, ids) {
 }
 
 describe('desktop tabs', () => {
-  test('open, split, close with Ctrl+W and find the same tabs after a reload', { timeout: 110_000 }, async () => {
+  test('open, split, close with Ctrl+W and find the same tabs after a reload', { timeout: 240_000 }, async () => {
     const night = projects['Night Shoot'];
     const second = projects['Second Unit'];
     const page = await desktopPage(stack, user);
@@ -105,6 +106,9 @@ describe('desktop tabs', () => {
       // Back to the first project, at the page it was left on, and split it.
       await page.getByTestId(`desktop-tab-title-${night}`).click();
       await page.waitForURL(`**/project/${night}/shotlist`);
+      // The address changes before a busy page draws the project, and the split button belongs to
+      // the project on screen.
+      await page.locator(`[data-testid="desktop-tab-group-${night}"][data-collapsed="0"]`).waitFor();
       await page.getByTestId('desktop-split-toggle').click();
       await page.getByTestId('split-pane-left').waitFor();
       assert.equal(await page.getByTestId('split-pane-left').getAttribute('data-pane-slot'), 'shotlist');
@@ -154,8 +158,9 @@ describe('desktop tabs', () => {
       await page.waitForURL(`**/project/${second}`);
       await expectGroups(page, [second]);
 
-      // Starting again on the dashboard goes back to the tab used last.
-      await storedGroups(page, [[second, ['overview']]]);
+      // Starting again on the dashboard goes back to the tab used last. Closing the group forgets
+      // the last used tab until the page drawn next names it, and each state is written on its own.
+      await storedGroups(page, [[second, ['overview']]], second);
       await page.goto(`${stack.site.url}/`);
       await page.waitForURL(`**/project/${second}`);
       await expectGroups(page, [second]);
