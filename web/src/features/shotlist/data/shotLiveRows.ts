@@ -35,16 +35,33 @@ export function changedShotId(change: RowChange): string | null {
   return typeof id === "string" ? id : null;
 }
 
-/** The list after live changes in the order they came; null when one of them names no row. */
-export function applyShotChanges(list: readonly Shot[], changes: readonly RowChange[], versionId: string | null): readonly Shot[] | null {
+const NONE_ANSWERED: ReadonlyMap<string, string> = new Map();
+
+// Both times are the server's, so the page's own clock plays no part.
+const olderThan = (row: Shot, storedAt: string | undefined) => storedAt !== undefined && Date.parse(row.updated_at) < Date.parse(storedAt);
+
+/**
+ * The list after live changes in the order they came; null when one of them names no row.
+ * answered: the stored time of each shot row this page's own writes were answered with. The echo
+ * of an earlier write can come after the answer to a later one, and must not draw the older row
+ * back over it.
+ */
+export function applyShotChanges(
+  list: readonly Shot[],
+  changes: readonly RowChange[],
+  versionId: string | null,
+  answered: ReadonlyMap<string, string> = NONE_ANSWERED,
+): readonly Shot[] | null {
   let next = list;
   for (const change of changes) {
     const id = changedShotId(change);
     if (id === null) return null;
-    next =
-      change.eventType === "DELETE"
-        ? withoutShots(next, new Set([id]))
-        : withStoredShot(next, shotFromRecord(change.new as Record<string, unknown>), versionId);
+    if (change.eventType === "DELETE") {
+      next = withoutShots(next, new Set([id]));
+      continue;
+    }
+    const row = shotFromRecord(change.new as Record<string, unknown>);
+    if (!olderThan(row, answered.get(id))) next = withStoredShot(next, row, versionId);
   }
   return next;
 }

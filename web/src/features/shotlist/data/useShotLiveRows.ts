@@ -18,7 +18,8 @@ const TABLE = "shots";
 /**
  * filter: the room's filter, null for no room. writing: whether this page still waits for a write
  * of the shot, whose answer then brings the row; an echo of an earlier write must not draw an
- * older value over the latest change.
+ * older value over the latest change. answered: the stored times of the rows this page's writes
+ * were answered with, against which an echo that comes later is checked.
  */
 export function useShotLiveRows(
   filter: string | null,
@@ -26,10 +27,11 @@ export function useShotLiveRows(
   versionId: string | null,
   alsoRefresh: readonly QueryKey[],
   writing: (shotId: string) => boolean,
+  answered: ReadonlyMap<string, string>,
 ): void {
   const client = useQueryClient();
-  const latest = useRef({ listKey, versionId, alsoRefresh, writing });
-  latest.current = { listKey, versionId, alsoRefresh, writing };
+  const latest = useRef({ listKey, versionId, alsoRefresh, writing, answered });
+  latest.current = { listKey, versionId, alsoRefresh, writing, answered };
 
   useEffect(() => {
     if (!filter) return undefined;
@@ -38,12 +40,12 @@ export function useShotLiveRows(
     let refreshTimer: ReturnType<typeof setTimeout> | undefined;
     const flush = () => {
       flushTimer = undefined;
-      const { listKey: key, versionId: version } = latest.current;
+      const { listKey: key, versionId: version, answered: stored } = latest.current;
       const changes = queued;
       queued = [];
       const rows = client.getQueryData<readonly Shot[]>(key);
       if (!rows) return;
-      const next = applyShotChanges(rows, changes, version);
+      const next = applyShotChanges(rows, changes, version, stored);
       if (next === null) invalidateKeys(client, [key]);
       else if (next !== rows) client.setQueryData(key, next);
     };

@@ -63,8 +63,10 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
     };
   };
   const isWriting = (id: string) => writing.current.has(id);
+  // The stored time of each row a write of this page was answered with.
+  const answered = useRef(new Map<string, string>());
   const projectFilter = enabled ? `project_id=eq.${projectId}` : null;
-  useShotLiveRows(projectFilter, key, versionId, [coverageKey(projectId ?? "")], isWriting);
+  useShotLiveRows(projectFilter, key, versionId, [coverageKey(projectId ?? "")], isWriting, answered.current);
   // The cached list holds the changes made offline; the offline copy stands in only without it.
   const shots = useMemo(() => query.data ?? fallback ?? [], [fallback, query.data]);
   const grouped = useRef<Record<string, Shot[]>>({});
@@ -73,6 +75,7 @@ export function useShotlistShots(projectId: string | null, versionId: string | n
   // The rows writes stored, in one change of the list, but for shots a later write of which is
   // still waiting for its own answer.
   const takeStored = (rows: readonly Shot[]) => {
+    for (const row of rows) answered.current.set(row.id, row.updated_at);
     const taken = rows.filter((row) => !writing.current.has(row.id));
     if (taken.length === 0) return;
     client.setQueryData<readonly Shot[]>(key, (list) => list && taken.reduce((next, row) => withStoredShot(next, row, versionId), list));

@@ -37,6 +37,27 @@ describe("live shot changes applied to the cached list", () => {
     expect(changed[0]?.status).toBe("completed");
   });
 
+  // The echo of an earlier write can come after the answer to a later one: it must not draw the
+  // older value back. Times are compared as times, whatever their offset.
+  it.each([
+    ["an older echo keeps the answered row", "2026-12-28T12:00:01.5+00:00", "2026-12-28T12:00:00.25+00:00", "b.png"],
+    ["a newer change replaces the row", "2026-12-28T12:00:00.25+00:00", "2026-12-28T12:00:01.5+00:00", "b.gif"],
+    ["a change as new as the answer replaces the row", "2026-12-28T12:00:01+00:00", "2026-12-28T12:00:01+00:00", "b.gif"],
+    ["a time in another offset is compared as a time", "2026-12-28T13:00:01+01:00", "2026-12-28T12:00:00+00:00", "b.png"],
+    ["a shot no write of this page answered takes every change", null, "2026-12-28T12:00:00+00:00", "b.gif"],
+  ])("%s", (_name, answeredAt, changedAt, expected) => {
+    const cached = [shot("a", 1000), shot("b", 2000, { storyboard_url: "b.png" })];
+    const answered = new Map(answeredAt === null ? [] : [["b", answeredAt]]);
+    const echo = change("UPDATE", { ...shot("b", 2000), storyboard_url: "b.gif", updated_at: changedAt });
+    expect(applyShotChanges(cached, [echo], "v1", answered)?.[1]?.storyboard_url).toBe(expected);
+  });
+
+  it("an older echo does not take an answered row out of the version", () => {
+    const answered = new Map([["a", "2026-12-28T12:00:02+00:00"]]);
+    const echo = change("UPDATE", { ...shot("a", 1000), version_id: "v2", updated_at: "2026-12-28T12:00:01+00:00" });
+    expect(ids(applyShotChanges(list, [echo], "v1", answered))).toEqual(["a", "b", "c"]);
+  });
+
   it("names no row for a change without an id, so the list is read again", () => {
     expect(applyShotChanges(list, [change("DELETE", {})], "v1")).toBeNull();
   });
