@@ -476,6 +476,15 @@ test('a card dragged onto a folder is filed there, pinned cards are reordered in
   }, 'the stored pin order');
   assert.deepEqual(Object.fromEntries(order.map((row) => [row.title, row.pin_order])), { [second.trim()]: 0, [first.trim()]: 1 });
 
+  // A document's own Delete asks first, and Cancel keeps the document.
+  await page.locator(`[data-document-id="${idOf.Bravo}"]`).click({ button: 'right' });
+  await page.getByRole('menuitem', { name: 'Delete' }).click();
+  const asked = page.getByRole('alertdialog');
+  await asked.getByText('Delete “Bravo”?').waitFor();
+  await asked.getByRole('button', { name: 'Cancel' }).click();
+  await asked.waitFor({ state: 'detached' });
+  assert.equal((await admin.from('documents').select('id').eq('id', idOf.Bravo)).data.length, 1);
+
   await page.getByRole('tablist', { name: 'Documents view mode' }).getByRole('tab', { name: 'Table' }).click();
   const table = page.getByRole('table', { name: 'Documents' });
   await table.getByText('Folders 1').waitFor();

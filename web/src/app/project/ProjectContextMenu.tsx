@@ -15,6 +15,7 @@ import {
 } from "@/components/primitives/ContextMenu";
 import { ProjectContextMenuContext, type ProjectContextMenuItem } from "@/components/frame/projectContextMenu";
 import { Icon } from "@/components/icons/Icon";
+import { useOpenProjectSettings } from "@/features/projects/settings/components/useOpenProjectSettings";
 import { usePageFlags } from "@/lib/flags/featureFlags";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { keepsBrowserMenu } from "../providers/useContextMenuSuppression";
@@ -57,7 +58,7 @@ function GoToMenu({ projectId }: { projectId: string }) {
 }
 
 function ProjectMenuContent({ projectId, pageItems }: { projectId: string; pageItems: readonly ProjectContextMenuItem[] }) {
-  const navigate = useNavigate();
+  const openSettings = useOpenProjectSettings(projectId);
   return (
     <ContextMenuContent style={{ width: MENU_WIDTH, minWidth: MENU_WIDTH }}>
       <ContextMenuItem onSelect={openProjectSearch}>
@@ -65,7 +66,7 @@ function ProjectMenuContent({ projectId, pageItems }: { projectId: string; pageI
         Search project
       </ContextMenuItem>
       <GoToMenu projectId={projectId} />
-      <ContextMenuItem onSelect={() => navigate("/settings")}>
+      <ContextMenuItem onSelect={openSettings}>
         <Icon name="settings" size="sm" />
         Project settings
       </ContextMenuItem>

@@ -14,12 +14,17 @@ const view = vi.hoisted(() => ({ mobile: false }));
 
 vi.mock("@/lib/host/useIsMobile", () => ({ useIsMobile: () => view.mobile }));
 vi.mock("@/lib/flags/featureFlags", () => ({ usePageFlags: () => ({ isVisible: (page: string) => page !== "finance" }) }));
+const openSettings = vi.hoisted(() => ({ calls: [] as string[] }));
+vi.mock("@/features/projects/settings/components/useOpenProjectSettings", () => ({
+  useOpenProjectSettings: (projectId: string) => () => openSettings.calls.push(projectId),
+}));
 vi.mock("../projectAccess", () => ({
   useProjectAccess: () => ({ status: "ready", title: "Dune", isOwner: false, permissions: { shotlist: "none", gear: "view" } }),
 }));
 
 afterEach(() => {
   view.mobile = false;
+  openSettings.calls = [];
 });
 
 const archive = vi.fn();
@@ -85,6 +90,14 @@ describe("project context menu", () => {
 
     await userEvent.setup().click(within(menu).getByRole("menuitem", { name: "Archive shots" }));
     expect(archive).toHaveBeenCalledTimes(1);
+  });
+
+  it("opens the project's settings, not the user's", async () => {
+    mount();
+    rightClick(screen.getByText("Shot table"));
+    await userEvent.setup().click(await screen.findByRole("menuitem", { name: "Project settings" }));
+    expect(openSettings.calls).toEqual(["p1"]);
+    expect(screen.getByTestId("where")).toHaveTextContent("/project/p1/shotlist");
   });
 
   it("opens the project search with Cmd+K on the page", async () => {

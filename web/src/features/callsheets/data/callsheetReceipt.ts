@@ -3,18 +3,23 @@
 import { publicClient } from "@/lib/backend/publicClient";
 import { supabase } from "@/lib/backend/supabase";
 
-/** Asks the server to confirm; a failure is only logged, the recipient's click counts either way. */
-export async function confirmCallsheetReceipt(trackingToken: string): Promise<void> {
+/** Asks the server to confirm; resolves to whether it did. Each failure is logged by its kind. */
+export async function confirmCallsheetReceipt(trackingToken: string): Promise<boolean> {
   try {
     const { data, error } = await supabase.functions.invoke("confirm-callsheet-receipt", { body: { tracking_token: trackingToken } });
     if (error) {
       console.error("confirm-callsheet-receipt invoke error:", error);
-      return;
+      return false;
     }
     const refusal = (data as { error?: unknown } | null)?.error;
-    if (typeof refusal === "string" && refusal) console.error("confirm-callsheet-receipt response error:", refusal);
+    if (typeof refusal === "string" && refusal) {
+      console.error("confirm-callsheet-receipt response error:", refusal);
+      return false;
+    }
+    return true;
   } catch (failure) {
     console.error("confirm-callsheet-receipt exception:", failure);
+    return false;
   }
 }
 

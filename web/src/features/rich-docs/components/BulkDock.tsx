@@ -1,10 +1,10 @@
 // The dock over a selection of documents: the count, select all, board export, delete and clear.
 import { useState } from "react";
 
-import { AlertDialog } from "@/components/primitives/AlertDialog";
 import { Button } from "@/components/primitives/Button/Button";
 
 import { countLabel } from "../model/documentSelection";
+import { ConfirmDocumentDelete } from "./ConfirmDocumentDelete";
 
 export function BulkDock({
   selectedCount,
@@ -43,25 +43,16 @@ export function BulkDock({
       <Button variant="ghost" size="sm" onClick={onClear}>
         Clear selection
       </Button>
-      <AlertDialog open={confirming} onOpenChange={setConfirming}>
-        <AlertDialog.Content size="sm">
-          <AlertDialog.Header>
-            <AlertDialog.Title>{`Delete ${countLabel(selectedCount, "document")}?`}</AlertDialog.Title>
-            <AlertDialog.Description>This will permanently remove the selected documents. This cannot be undone.</AlertDialog.Description>
-          </AlertDialog.Header>
-          <AlertDialog.Footer>
-            <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action
-              onClick={() => {
-                setConfirming(false);
-                onDelete();
-              }}
-            >
-              Delete
-            </AlertDialog.Action>
-          </AlertDialog.Footer>
-        </AlertDialog.Content>
-      </AlertDialog>
+      <ConfirmDocumentDelete
+        open={confirming}
+        title={`Delete ${countLabel(selectedCount, "document")}?`}
+        description="This will permanently remove the selected documents. This cannot be undone."
+        onCancel={() => setConfirming(false)}
+        onConfirm={() => {
+          setConfirming(false);
+          onDelete();
+        }}
+      />
     </div>
   );
 }

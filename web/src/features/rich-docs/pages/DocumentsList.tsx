@@ -11,6 +11,7 @@ import { usePersistedViewMode } from "@/lib/preferences/usePersistedViewMode";
 
 import { BoardExportDialog } from "../beat-board/components/BoardExportDialog";
 import { BulkDock } from "../components/BulkDock";
+import { ConfirmDocumentDelete } from "../components/ConfirmDocumentDelete";
 import { DeleteFolderDialog } from "../components/DeleteFolderDialog";
 import { DocumentCards } from "../components/DocumentCards";
 import { DocumentRows } from "../components/DocumentRows";
@@ -93,6 +94,9 @@ export function DocumentsList({
   );
   const { togglePin } = usePinnedDocuments(projectId);
   const actions = useDocumentActions({ projectId, reload, open, onPinFlip, setPinned: togglePin });
+  // A document's own Delete asks first, as the selection's does: nothing brings a document back.
+  const [deleting, setDeleting] = useState<DocumentRow | null>(null);
+  const itemActions = useMemo(() => ({ ...actions, remove: setDeleting }), [actions]);
   const folderManagement = useFolderManagement({ projectId, folders, documents, scope, selectFolder, reload, clearSelection });
   const handlers = useHubClicks({
     canEdit,
@@ -202,7 +206,7 @@ export function DocumentsList({
     allFolders: folders,
     folderCounts,
     state: itemState,
-    actions,
+    actions: itemActions,
     folderActions: folderManagement.actions,
     handlers,
   };
@@ -307,6 +311,16 @@ export function DocumentsList({
           onConfirm={(name) => void folderManagement.nameFolder(name)}
         />
       )}
+      <ConfirmDocumentDelete
+        open={deleting !== null}
+        title={`Delete “${deleting?.title || "Untitled"}”?`}
+        description="This will permanently remove the document. This cannot be undone."
+        onCancel={() => setDeleting(null)}
+        onConfirm={() => {
+          if (deleting) void actions.remove(deleting);
+          setDeleting(null);
+        }}
+      />
       <DeleteFolderDialog
         folder={folderManagement.deleting}
         documentCount={folderManagement.deleting ? (folderCounts.get(folderManagement.deleting.id) ?? 0) : 0}

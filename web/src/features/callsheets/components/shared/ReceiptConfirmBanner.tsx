@@ -1,5 +1,7 @@
 // The green bar on top of an e-mailed call sheet that asks its recipient to confirm receipt and
-// presence, confirms once (by itself when the link asks so), and thanks them.
+// presence, confirms once (by itself when the link asks so), and thanks them. A confirmation the
+// server did not record says so and may be tried again: the production team would otherwise count
+// on someone who never reached them.
 import { useCallback, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 
@@ -17,7 +19,7 @@ export interface ReceiptConfirmBannerProps {
   autoConfirm?: boolean;
 }
 
-type Stage = "waiting" | "confirming" | "confirmed";
+type Stage = "waiting" | "confirming" | "confirmed" | "failed";
 
 export function ReceiptConfirmBanner({
   trackingToken,
@@ -36,7 +38,11 @@ export function ReceiptConfirmBanner({
     if (!trackingToken || tried.current) return;
     tried.current = true;
     setStage("confirming");
-    await confirmCallsheetReceipt(trackingToken);
+    if (!(await confirmCallsheetReceipt(trackingToken))) {
+      tried.current = false;
+      setStage("failed");
+      return;
+    }
     setStage("confirmed");
     confirmedHandler.current?.();
   }, [trackingToken]);
@@ -54,9 +60,13 @@ export function ReceiptConfirmBanner({
   return (
     <div role="status" className="sticky top-0 z-40 w-full bg-emerald-600 px-4 py-2.5 text-sm text-white shadow-sm" data-rk-receipt={stage}>
       <div className="mx-auto flex max-w-5xl flex-wrap items-center justify-center gap-3 text-center">
-        {stage === "waiting" ? (
+        {stage === "waiting" || stage === "failed" ? (
           <>
-            <span>Please confirm you have received this callsheet and will be present</span>
+            <span>
+              {stage === "failed"
+                ? "Your presence could not be confirmed. Check your connection and try again."
+                : "Please confirm you have received this callsheet and will be present"}
+            </span>
             <Button
               size="sm"
               variant="secondary"
@@ -64,7 +74,7 @@ export function ReceiptConfirmBanner({
               onClick={() => void confirm()}
               disabled={!trackingToken}
             >
-              Confirm presence
+              {stage === "failed" ? "Try again" : "Confirm presence"}
             </Button>
           </>
         ) : stage === "confirming" ? (

@@ -14,7 +14,7 @@ import { IslandButton, IslandDivider, IslandStepper } from "./islandParts";
 const ICON = 18;
 const FEATHER_MAX = 12;
 
-const SUB_TOOLS: Array<{ id: BrushSubTool; label: string; kbd: string; icon: ReactNode }> = [
+export const BRUSH_SUB_TOOLS: Array<{ id: BrushSubTool; label: string; kbd: string; icon: ReactNode }> = [
   { id: "pencil", label: "Pencil", kbd: "P", icon: <Pencil size={ICON} /> },
   { id: "marker", label: "Brush", kbd: "B", icon: <Brush size={ICON} /> },
   { id: "highlight", label: "Highlighter", kbd: "M", icon: <Highlighter size={ICON} /> },
@@ -42,7 +42,7 @@ export function BrushIsland() {
 
   return (
     <>
-      {SUB_TOOLS.map((item) => (
+      {BRUSH_SUB_TOOLS.map((item) => (
         <IslandButton
           key={item.id}
           label={item.label}

@@ -15,7 +15,7 @@ export function inTextEntry(target: EventTarget | null): boolean {
   return !!element.closest("input, textarea, select, [contenteditable=''], [contenteditable='true'], [role='textbox']");
 }
 
-const BRUSH_KEYS: Partial<Record<string, BrushSubTool>> = { b: "marker", p: "pencil", m: "highlight", e: "eraser" };
+export const BRUSH_KEYS: Partial<Record<string, BrushSubTool>> = { b: "marker", p: "pencil", m: "highlight", e: "eraser" };
 
 export function handleCanvasLetter(editor: Editor, key: string): boolean {
   const tool = editor.getCurrentToolId();

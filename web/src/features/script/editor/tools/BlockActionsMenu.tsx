@@ -5,6 +5,7 @@ import type { EditorState, Transaction } from "@tiptap/pm/state";
 import { Fragment, useEffect, useRef, useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
+import { formatShortcut } from "@/lib/shortcuts/formatShortcut";
 import { addBeatBefore, deleteBlock, duplicateBlock, splitSceneAfter } from "./blockActions";
 import type { ContextMenuRequest, PickerRequest } from "./editorEvents";
 
@@ -46,7 +47,12 @@ export function BlockActionsMenu({ editor, data, onClose, onOpenElementPicker, o
     }
   };
   const actions: MenuAction[] = [
-    { label: "Change Type", hint: "⌘/", icon: "arrow-right-left", run: () => onOpenElementPicker({ left: data.x, top: data.y }) },
+    {
+      label: "Change Type",
+      hint: formatShortcut({ key: "/", alt: true }),
+      icon: "arrow-right-left",
+      run: () => onOpenElementPicker({ left: data.x, top: data.y }),
+    },
     { label: "Add Comment", icon: "message-square-plus", separatorBefore: true, run: () => onAddComment?.(data.blockIndex) },
     { label: "Add Beat", icon: "file-text", run: change(addBeatBefore) },
     { label: "Split Scene Here", icon: "scissors", run: change(splitSceneAfter) },

@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { toast } from "sonner";
 import { describe, expect, it, vi } from "vitest";
 
@@ -63,15 +63,47 @@ describe("ReceiptConfirmBanner", () => {
     expect(success).toHaveBeenCalledWith(RECEIPT_CONFIRMED_TOAST, { position: "top-center", duration: Infinity, closeButton: true });
   });
 
-  it("waits for the click, and shows a failed confirmation as confirmed after logging it", async () => {
-    const invoke = answer({ data: null, error: new Error("offline") });
-    const logged = vi.spyOn(console, "error").mockImplementation(() => undefined);
+  it("waits for the click before it asks the server", async () => {
+    const invoke = answer({ data: { ok: true }, error: null });
     render(<ReceiptConfirmBanner trackingToken="t2" />);
     expect(screen.getByText("Please confirm you have received this callsheet and will be present")).toBeInTheDocument();
     expect(invoke).not.toHaveBeenCalled();
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "Confirm presence" })));
-    await waitFor(() => expect(screen.getByText("Presence confirmed")).toBeInTheDocument());
-    expect(logged).toHaveBeenCalledWith("confirm-callsheet-receipt invoke error:", expect.any(Error));
+    await screen.findByText("Presence confirmed");
+    expect(invoke).toHaveBeenCalledTimes(1);
+  });
+
+  // A confirmation the server did not record is never shown as made: the recipient is told and may
+  // try again, and only a confirmation that went through thanks them.
+  it.each([
+    ["an invocation error", () => answer({ data: null, error: new Error("offline") }), "confirm-callsheet-receipt invoke error:"],
+    [
+      "a refusal in the answer",
+      () => answer({ data: { error: "unknown token" }, error: null }),
+      "confirm-callsheet-receipt response error:",
+    ],
+    [
+      "a thrown failure",
+      () => vi.spyOn(functionsClient, "invoke").mockRejectedValue(new Error("reset")),
+      "confirm-callsheet-receipt exception:",
+    ],
+  ])("after %s it says so and confirms on a second try", async (_name, fail, logLine) => {
+    fail();
+    const logged = vi.spyOn(console, "error").mockImplementation(() => undefined);
+    const success = vi.spyOn(toast, "success").mockClear();
+    const onConfirmed = vi.fn();
+    render(<ReceiptConfirmBanner trackingToken="t3" autoConfirm onConfirmed={onConfirmed} />);
+    await screen.findByText("Your presence could not be confirmed. Check your connection and try again.");
+    expect(logged).toHaveBeenCalledWith(logLine, expect.anything());
+    expect(screen.queryByText("Presence confirmed")).toBeNull();
+    expect(onConfirmed).not.toHaveBeenCalled();
+    expect(success).not.toHaveBeenCalled();
+
+    answer({ data: { ok: true }, error: null });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "Try again" })));
+    await screen.findByText("Presence confirmed");
+    expect(onConfirmed).toHaveBeenCalledTimes(1);
+    expect(success).toHaveBeenCalledTimes(1);
   });
 
   it("starts confirmed without asking the server", () => {
