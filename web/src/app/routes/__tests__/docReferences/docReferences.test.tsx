@@ -30,6 +30,9 @@ describe("route patterns", () => {
   it("joins nested paths, gives index routes their parent's path and passes through layout routes", () => {
     const table = (
       <>
+        <Route element={null}>
+          <Route index element={null} />
+        </Route>
         <Route path="/auth" element={null} />
         <Route element={null}>
           <Route path="/project/:id" element={null}>
@@ -47,6 +50,7 @@ describe("route patterns", () => {
       </>
     );
     expect(routePatternsOf(table)).toEqual([
+      "/",
       "/auth",
       "/lab/*",
       "/live",
@@ -123,6 +127,8 @@ describe("settings read", () => {
       "web/src/lib/names.ts": 'export const NAMES = ["VITE_LISTED", "NEXT_PUBLIC_LISTED"] as const;\n',
       "web/src/lib/__tests__/settings.test.ts": "import.meta.env.VITE_ONLY_IN_TESTS;\n",
       "web/src/lib/quiet.test.ts": "import.meta.env.VITE_ONLY_IN_TEST_FILE;\n",
+      "web/src/lib/__tests__/fixture.ts": "import.meta.env.VITE_ONLY_IN_A_FIXTURE;\n",
+      "web/src/test/auth.ts": "import.meta.env.VITE_ONLY_IN_TEST_SUPPORT;\n",
       "web/build/csp.ts": "env.VITE_BUILD_HOST;\n",
       "web/vite.config.ts": "process.env.REELMARK_PAGE_MODE;\n",
       "scripts/run.sh": 'port="${REELMARK_PORT:-54321}"\ndir=$REELMARK_DIR\nREELMARK_ONLY_SET=1 bash x.sh\n',
@@ -131,6 +137,8 @@ describe("settings read", () => {
       "sync/tests/config.test.mjs": "process.env.REELMARK_SYNC_TEST;\n",
       "sync/node_modules/kit/index.mjs": "process.env.REELMARK_FROM_A_PACKAGE;\n",
       "CMakeLists.txt": "if(DEFINED ENV{X})\nset(dir $ENV{REELMARK_CMAKE_DIR})\nset(REELMARK_CMAKE_VARIABLE 1)\n",
+      "backend/tests/CMakeLists.txt": "set(dir $ENV{REELMARK_TEST_CMAKE_DIR})\n",
+      "backend/fonts/node_modules/kit/CMakeLists.txt": "set(dir $ENV{REELMARK_FROM_A_PACKAGE})\n",
       "backend/src/main.cpp": 'std::getenv("REELMARK_BACKEND_DIR");\nenvironment_or_empty("REELMARK_MAPS_URL");\nREELMARK_FONTS_DIR;\n',
       "shell/src/plugins/updater.hpp": 'constexpr const char* kVariable = "REELMARK_UPDATER_ENDPOINT";\n',
       "shell/tests/updater_test.cpp": 'setenv("REELMARK_SHELL_TEST", "1", 1);\n',

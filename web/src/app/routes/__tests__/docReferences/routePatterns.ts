@@ -24,7 +24,7 @@ function withoutOptionalSegments(pattern: string): string[] {
 
 function collect(routes: readonly RouteObject[], parent: string, into: Set<string>) {
   for (const route of routes) {
-    const path = route.path === undefined ? parent : joined(parent, route.path);
+    const path = joined(parent, route.path ?? "");
     if (route.path !== undefined || route.index) for (const pattern of withoutOptionalSegments(path)) into.add(pattern);
     if (route.children) collect(route.children, path, into);
   }
