@@ -19,6 +19,9 @@ vi.mock("@/lib/offline/connectivity", async (importOriginal) => {
 
 vi.mock("@/lib/auth/AuthProvider", () => ({ useAuth: () => ({ user: { id: "user-1" } }) }));
 
+// The project menu opens the settings dialog, whose provider is the signed-in frame's.
+vi.mock("@/features/projects/settings/components/useOpenProjectSettings", () => ({ useOpenProjectSettings: () => () => undefined }));
+
 vi.mock("@/lib/flags/featureFlags", async (importOriginal) => {
   const actual = await importOriginal<typeof import("@/lib/flags/featureFlags")>();
   return { ...actual, useFeatureFlag: (flag: string) => (flag === "layout-sandbox" ? flags.sandbox : actual.useFeatureFlag(flag)) };
