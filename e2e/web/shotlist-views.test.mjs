@@ -152,6 +152,13 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await page.getByRole('tab', { name: 'Cards' }).click();
   const card = page.locator(`article[data-shot-id="${byNumber['1A'].id}"]`);
   await card.getByRole('button', { name: 'Upload image' }).waitFor();
+  // The scene's pill sits on the picture, clear of the shot's ID below it.
+  const [pill, picture, shotId] = await Promise.all([
+    card.getByText(/Scene \d+$/).boundingBox(),
+    card.getByRole('button', { name: 'Upload image' }).boundingBox(),
+    card.getByText('1A', { exact: true }).boundingBox(),
+  ]);
+  assert.ok(pill.y + pill.height <= picture.y + picture.height + 1 && pill.y + pill.height <= shotId.y, `pill ${JSON.stringify(pill)}`);
   await card.getByLabel('Storyboard image for Shot 1A').setInputFiles({ name: 'board.png', mimeType: 'image/png', buffer: PNG });
   await eventually(
     async () => ok(await admin.from('shots').select('storyboard_url').eq('id', byNumber['1A'].id).single()),

@@ -59,20 +59,23 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
       aria-label={label}
       className="group/card relative flex flex-col rounded-xl border border-border bg-card shadow-sm"
     >
-      <StoryboardThumb
-        path={shot.storyboard_url}
-        label={label}
-        canEdit={canEdit}
-        uploading={uploading}
-        onPick={pick}
-        onDraw={() => services.drawStoryboard(shot)}
-      />
+      {/* The scene's pill sits on the picture's lower corner, whatever the card's height. */}
+      <div className="relative">
+        <StoryboardThumb
+          path={shot.storyboard_url}
+          label={label}
+          canEdit={canEdit}
+          uploading={uploading}
+          onPick={pick}
+          onDraw={() => services.drawStoryboard(shot)}
+        />
+        {scenePill ? (
+          <span className="pointer-events-none absolute bottom-2 left-2 rounded-full bg-black/60 px-2 py-0.5 text-[11px] text-white">
+            {scenePill}
+          </span>
+        ) : null}
+      </div>
       {picker}
-      {scenePill ? (
-        <span className="pointer-events-none absolute left-2 top-[calc(56.25%-1.75rem)] rounded-full bg-black/60 px-2 py-0.5 text-[11px] text-white">
-          {scenePill}
-        </span>
-      ) : null}
       <div className="flex items-center gap-2 px-3 pt-2">
         {dragHandle}
         <span className="min-w-12 font-semibold tabular-nums">
