@@ -11,6 +11,7 @@ import { boardWithShot, startCanvasStack } from '../web/support/canvasStack.mjs'
 import { desktopPage } from '../web/support/desktopPage.mjs';
 import { eventually, ok } from '../web/support/rows.mjs';
 import { dropScriptFile } from '../web/support/scriptDrop.mjs';
+import { recordToastsFromLoad, toastShown } from '../web/support/toasts.mjs';
 import { clientOf, projectWithMembers, signedInUser } from '../web/support/stack.mjs';
 
 const FOLDER = process.env.REELMARK_GUIDE_IMAGES ?? join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'guide');
@@ -160,6 +161,7 @@ before(
       shot: { shot_number: SHOTS[0][1] },
     });
     ferry = night.projectId;
+    // The project's board is the mood board of the deck scene.
     board = night.boardId;
     ok(
       await admin
@@ -307,6 +309,7 @@ describe('guide screenshots', { timeout: 900_000 }, () => {
   test('sign-in', async () => {
     page = await stack.browser.newPage({ viewport: { width: 1440, height: 900 } });
     page.setDefaultTimeout(60_000);
+    await recordToastsFromLoad(page);
     await go('/signin');
     await page.getByRole('heading', { name: 'Sign in to Reelmark' }).waitFor();
     await page.getByRole('button', { name: 'Sign in', exact: true }).waitFor();
@@ -339,9 +342,9 @@ describe('guide screenshots', { timeout: 900_000 }, () => {
     await go(`/project/${ferry}/shotlist`);
     await page.getByRole('tablist', { name: 'Shotlist view mode' }).getByRole('tab', { name: 'Table' }).click();
     // Its first opening parses the imported screenplay into scenes.
-    const parsed = page.getByText(new RegExp(`^Parsed ${SCENES.length} scenes, \\d+ blocks$`));
-    await parsed.waitFor();
-    await parsed.waitFor({ state: 'detached' });
+    const parsed = `Parsed ${SCENES.length} scenes, \\d+ blocks`;
+    await toastShown(page, new RegExp(parsed));
+    await page.getByText(new RegExp(`^${parsed}$`)).waitFor({ state: 'detached' });
     // The list draws the scenes in view: the picture holds the first two, row by row.
     await page.getByRole('region', { name: SCENES[1].name }).waitFor();
     await showsShotsOf(page, [0, 1]);
@@ -388,10 +391,7 @@ describe('guide screenshots', { timeout: 900_000 }, () => {
     await starter.waitFor({ state: 'detached' });
     await page.getByText('Callsheet created').waitFor({ state: 'detached' });
     const keyTimes = page.getByTestId('callsheet-key-times');
-    await keyTimes
-      .locator('[data-key-time="crewCall"]')
-      .getByText(/5:30|17:30/)
-      .waitFor();
+    await keyTimes.locator('[data-key-time="crewCall"]').getByText(DAYS[0].general_call_time, { exact: true }).waitFor();
     await page.getByText('Ana Ruiz').first().waitFor();
     await picture(page, 'call-sheet.png');
   });
