@@ -42,13 +42,14 @@ export async function startStack({ deployment = {}, withBrowser = true } = {}) {
 }
 
 // A confirmed, named account and a session for it, obtained with the real client in Node (signed-in
-// pages hold a user without a display name at the name prompt).
-export async function signedInUser(backend, name) {
-  const displayName = `${name[0].toUpperCase()}${name.slice(1)} Tester`;
-  const user = await backend.signedInUser(name, {
-    email: `${name}-${Date.now()}@reelmark.test`,
-    metadata: { full_name: displayName },
-  });
+// pages hold a user without a display name at the name prompt). `displayName` and `email` replace
+// the made-up ones, for a page that shows them as a person's own.
+export async function signedInUser(
+  backend,
+  name,
+  { displayName = `${name[0].toUpperCase()}${name.slice(1)} Tester`, email = `${name}-${Date.now()}@reelmark.test` } = {},
+) {
+  const user = await backend.signedInUser(name, { email, metadata: { full_name: displayName } });
   return { email: user.email, password: user.password, displayName, userId: user.id, session: user.session };
 }
 
