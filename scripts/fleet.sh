@@ -90,6 +90,46 @@ stop_process() {
   rm -f "$state/run/$name.pid"
 }
 
+# "<part> <port>" for every port a part listens on.
+part_ports() {
+  local i
+  echo "nginx $api_port"
+  echo "nginx $sync_port"
+  echo "monitor $monitor_port"
+  echo "node1 ${node_ports[0]}"
+  echo "node2 ${node_ports[1]}"
+  for ((i = 0; i < backend_count; i++)); do echo "backend$((i + 1)) $(backend_port "$i")"; done
+  for ((i = 0; i < sync_count; i++)); do echo "sync$((i + 1)) $(sync_process_port "$i")"; done
+}
+
+# A part whose port another program holds (a listener, or an outgoing connection that was given
+# it as its local port) fails only after its own retries, with the reason deep in its log: the
+# ports of the parts that are not running are tried first, and the start stops naming them.
+check_ports() {
+  local name port wanted=()
+  while read -r name port; do
+    running "$name" || wanted+=("$name:$port")
+  done < <(part_ports)
+  ((${#wanted[@]})) || return 0
+  node - "${wanted[@]}" <<'JS'
+const { createServer } = require('node:net');
+const tryPort = (entry) => new Promise((answer) => {
+  const [part, port] = entry.split(':');
+  const server = createServer();
+  server.once('error', (error) => answer(`port ${port}, which ${part} needs, is in use by another program (${error.code})`));
+  server.listen({ port: Number(port), host: '127.0.0.1', exclusive: true }, () => server.close(() => answer(null)));
+});
+Promise.all(process.argv.slice(2).map(tryPort)).then((taken) => {
+  const problems = taken.filter(Boolean);
+  for (const problem of problems) console.error(`fleet: ${problem}`);
+  if (problems.length) {
+    console.error('fleet: stop that program, or choose other ports with REELMARK_FLEET_PORT');
+    process.exit(1);
+  }
+});
+JS
+}
+
 # shellcheck source=fleet/database.sh
 source "$root/scripts/fleet/database.sh"
 
@@ -237,6 +277,7 @@ JS
 
 start() {
   mkdir -p "$state/run" "$state/log"
+  check_ports
   local binary
   binary="$(backend_binary)"
   prepare_shared

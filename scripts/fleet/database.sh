@@ -58,7 +58,8 @@ made() {
 }
 
 creation_failed() {
-  echo "fleet: making $1 failed (log: $state/log/$1-create.log)" >&2
+  echo "fleet: making $1 failed (log: $state/log/$1-create.log), its last lines:" >&2
+  tail -n 15 "$state/log/$1-create.log" >&2
   exit 1
 }
 
