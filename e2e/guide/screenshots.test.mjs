@@ -13,6 +13,7 @@ import { eventually, ok } from '../web/support/rows.mjs';
 import { dropScriptFile } from '../web/support/scriptDrop.mjs';
 import { recordToastsFromLoad, toastShown } from '../web/support/toasts.mjs';
 import { clientOf, projectWithMembers, signedInUser } from '../web/support/stack.mjs';
+import { waitForCanvasEditor } from '../web/support/canvasEditor.mjs';
 
 const FOLDER = process.env.REELMARK_GUIDE_IMAGES ?? join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'guide');
 
@@ -302,8 +303,7 @@ const headingOf = (scene) => `${scene.setting}. ${scene.name} - ${scene.time_of_
 
 const go = (path) => page.goto(`${stack.site.url}${path}`);
 
-// The page's open canvas editor, once it has a viewport.
-const editorReady = () => page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+const editorReady = () => waitForCanvasEditor(page);
 
 describe('guide screenshots', { timeout: 900_000 }, () => {
   test('sign-in', async () => {

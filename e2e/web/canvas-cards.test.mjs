@@ -10,6 +10,7 @@ import { closeContexts } from './support/browser.mjs';
 import { boardWithShot as boardWithShotIn, startCanvasStack } from './support/canvasStack.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
@@ -45,7 +46,7 @@ const boardWithShot = (title) =>
 async function openBoard(projectId, boardId, user = ann) {
   const page = await signedInPage(stack, user, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
 }

@@ -9,6 +9,7 @@ import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let stack;
 let browser;
@@ -42,7 +43,7 @@ after(async () => {
 async function openBoard(user, boardId) {
   const page = await signedInPage(stack, user, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).getByRole('button', { name: 'Comments', exact: true }).waitFor();
   return page;
 }

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { projectWithBoard, sharedWithGuest } from '../../sync/tests/support/canvasRecords.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let stack;
 let owner;
@@ -36,7 +37,7 @@ async function guestOnBoard(link) {
     localStorage.setItem('reelmark_guest_name', 'Visiting Gaffer');
   }, link);
   await page.goto(`${stack.site.url}/share/doc/${link.token}/canvas`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   return { page, console };
 }
 

@@ -14,6 +14,7 @@ import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 // A six-second 160 x 90 VP8 clip at five frames a second, and a four-second Opus tone.
 const CLIP = await readFile(new URL('./fixtures/media/clip.webm', import.meta.url));
@@ -52,7 +53,7 @@ async function openNewBoard(title) {
   );
   const page = await signedInPage(stack, cleo, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${board.id}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
 }

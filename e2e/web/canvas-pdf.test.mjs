@@ -12,6 +12,7 @@ import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { importFromWeb } from './support/webPackages.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const { PDFDocument, StandardFonts } = (await importFromWeb('pdf-lib/cjs/index.js')).default;
 
@@ -136,7 +137,7 @@ test('a two-page PDF is annotated on page two and keeps the stroke there after a
 
   // After a reload the same stroke is on page two, over the same two pages.
   await page.reload();
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   assert.equal(await (await onPageTwo(page)).jsonValue(), stroke);
   const again = await pdfPages(page, 2);
   assert.deepEqual(

@@ -12,6 +12,7 @@ import { boardWithShot as boardWithShotIn, startCanvasStack } from './support/ca
 import { eventually, ok } from './support/rows.mjs';
 import { signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
@@ -47,7 +48,7 @@ const boardWithShot = (title, shot = {}) =>
 async function openBoard(projectId, boardId) {
   const page = await signedInPage(stack, bea, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   await recordToasts(page);
   return page;

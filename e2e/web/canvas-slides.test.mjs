@@ -9,6 +9,7 @@ import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let stack;
 let browser;
@@ -40,7 +41,7 @@ async function newDeck(title) {
 async function openDeck(user, deckId) {
   const page = await signedInPage(stack, user, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${deckId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   return page;
 }
 
@@ -103,8 +104,14 @@ test('two members opening an empty deck at once share one first slide, then add 
 test('the presenter steps through the slides with the keyboard and Escape brings the editing view back', { timeout: 240_000 }, async () => {
   const deckId = await newDeck('Lookbook');
   const page = await openDeck(ann, deckId);
+  // The page makes the first slide once the room has loaded; a slide added before that would be
+  // the first one.
+  await page.getByRole('button', { name: 'Slide 1', exact: true }).waitFor();
   await page.getByRole('button', { name: 'Add slide' }).click();
+  await page.getByRole('button', { name: 'Slide 2', exact: true }).waitFor();
   await page.getByRole('button', { name: 'Slide 1', exact: true }).dblclick();
+  // The bar's counter: the view has come to rest on the first slide.
+  await page.getByText('1 / 2', { exact: true }).waitFor();
 
   // The bar's camera toggle also reads "Present"; the presenter's button sits on the editor itself.
   const present = page.locator('[data-rk-canvas="slides"] > button', { hasText: 'Present' });

@@ -11,6 +11,7 @@ import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 // Five blocks of known colours, 40 x 30 (the page's palette tests read the same picture).
 const BLOCKS = await readFile(new URL('../../web/src/features/canvases/model/palette/__tests__/fixtures/blocks.png', import.meta.url));
@@ -57,7 +58,7 @@ async function newBoard(title) {
 async function openBoard(user, boardId) {
   const page = await signedInPage(stack, user, {}, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
 }

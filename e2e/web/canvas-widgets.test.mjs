@@ -12,6 +12,7 @@ import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
@@ -75,7 +76,7 @@ async function projectBoard(title) {
 async function openBoard(projectId, boardId, storage = {}) {
   const page = await signedInPage(stack, ann, storage, await browser.newContext());
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
 }

@@ -14,6 +14,7 @@ import { after, afterEach, before, test } from 'node:test';
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
 
@@ -57,7 +58,7 @@ async function openBoard(user, id = boardId) {
   const context = await browser.newContext();
   const page = await signedInPage(stack, user, {}, context);
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${id}`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;
 }

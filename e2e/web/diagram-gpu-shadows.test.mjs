@@ -8,6 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { sceneryFieldGrey, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 
@@ -35,7 +36,7 @@ const gpuOf = (page) =>
 async function tableBeforeWarmLight() {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const warm = (await shapesOf(page, 'dg-light')).find((l) => l.props.beamCct === 3200);
   const points = await page.evaluate((id) => {
     const editor = window.__reelmarkCanvasEditor;

@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 
@@ -20,7 +21,7 @@ after(async () => {
 test('a beam traces the wall it reaches, rims the chair in its way and bounces off it', async () => {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const ids = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
     const [wall, chair, light] = ['shape:faces-wall', 'shape:faces-chair', 'shape:faces-light'];

@@ -6,6 +6,7 @@ import { after, before, test } from 'node:test';
 
 import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 
@@ -22,7 +23,7 @@ const lightNamed = async (page, id) => (await shapesOf(page, 'dg-light')).find((
 test('a light is recoloured, gelled and changed to a tungsten from its popover', async () => {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const warm = (await shapesOf(page, 'dg-light')).find((l) => l.props.beamCct === 3200);
   await selectShape(page, warm.id);
 

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { eventually, ok } from './support/rows.mjs';
 import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 
@@ -32,7 +33,7 @@ const lightProps = (page, id) => page.evaluate((shapeId) => window.__reelmarkCan
 test('a preset is saved from one light, offered to and taken by another, edited and deleted', async () => {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const [first, second] = await shapesOf(page, 'dg-light');
   const popover = page.getByTestId('dg-light-popover');
   const name = popover.getByRole('combobox', { name: 'Name' });

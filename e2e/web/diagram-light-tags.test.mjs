@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 
@@ -29,7 +30,7 @@ const zoomTo = (page, z) =>
 test('light tags show beside the lights, hide when zoomed out, and select their light', async () => {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const tags = page.locator('.dg-light-nametag');
   await zoomTo(page, 1);
   assert.equal(await tags.count(), 0);

@@ -14,6 +14,7 @@ import { after, before, test } from 'node:test';
 
 import { selectShape, shapesOf, startDiagramLab } from './support/diagramLab.mjs';
 import { signedInPage } from './support/stack.mjs';
+import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 let lab;
 let stack;
@@ -47,7 +48,7 @@ const centreOn = (page, point) => page.evaluate((p) => window.__reelmarkCanvasEd
 test('a room with a window and a door, and a camera on a dolly on its track', async () => {
   const page = await signedInPage(stack, designer);
   await page.goto(`${stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   const [sceneCamera] = await shapesOf(page, 'dg-camera');
   assert.equal(sceneCamera.props.support, 'tripod');
 

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 
 import { startAnalyticsStub } from '../servicesPage.mjs';
 import { signedInPage, signedInUser, startStack } from './stack.mjs';
+import { waitForCanvasEditor } from './canvasEditor.mjs';
 
 export async function startDiagramLab(userName) {
   const stub = await startAnalyticsStub({ flags: { 'diagram-lab': true } });
@@ -31,7 +32,7 @@ export async function startDiagramLab(userName) {
 export async function openDiagramLab(lab) {
   const page = await signedInPage(lab.stack, lab.designer);
   await page.goto(`${lab.stack.site.url}/lab/diagram`);
-  await page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0);
+  await waitForCanvasEditor(page);
   return page;
 }
 

@@ -13,6 +13,7 @@ import { boardWithShot, startCanvasStack } from './canvasStack.mjs';
 import { ok } from './rows.mjs';
 import { signedInPage, signedInUser } from './stack.mjs';
 import { importFromWeb } from './webPackages.mjs';
+import { waitForCanvasEditor } from './canvasEditor.mjs';
 
 const { PDFDocument } = (await importFromWeb('pdf-lib/cjs/index.js')).default;
 const SCRIPT_PDF = await readFile(new URL('../fixtures/script/harbour-watch.pdf', import.meta.url));
@@ -135,8 +136,7 @@ export function setUpToolWalk() {
   });
 }
 
-const editorReady = () =>
-  page.waitForFunction(() => window.__reelmarkCanvasEditor?.getViewportScreenBounds().w > 0, null, { timeout: 120_000 });
+const editorReady = () => waitForCanvasEditor(page, { timeout: 120_000 });
 
 export async function openDocument(id, ready) {
   await page.goto(`${stack.site.url}/project/${projectId}/documents/${id}`);
