@@ -30,25 +30,26 @@ async function listenerAt(offset) {
 // An outgoing connection, whose local port the kernel chose as it does for any client; the block
 // is placed so that this port falls at `offset`.
 async function outgoingConnectionAt(offset) {
-  const server = createServer((socket) => socket.on("error", () => {}));
-  server.listen(0, "127.0.0.1");
-  await once(server, "listening");
   for (let attempt = 0; attempt < 50; attempt++) {
+    // A listener of its own each time: the kernel's choice of local port starts elsewhere for
+    // each address it connects to.
+    const server = createServer();
+    server.listen(0, "127.0.0.1");
+    await once(server, "listening");
     const socket = connect({ host: "127.0.0.1", port: server.address().port });
-    await once(socket, "connect");
+    const [[peer]] = await Promise.all([once(server, "connection"), once(socket, "connect")]);
+    // The accepting side closes first, so the wait that follows a close holds the listener's
+    // port and not this one, which a later attempt's block may include.
+    const close = async () => {
+      const closed = once(socket, "close");
+      peer.destroy();
+      await closed;
+      server.close();
+    };
     const base = socket.localPort - offset;
-    if (base <= 65000 && (await blockIsFree(base, { except: [offset] }))) {
-      return {
-        base,
-        close: () => {
-          socket.destroy();
-          server.close();
-        },
-      };
-    }
-    socket.destroy();
+    if (base <= 65000 && (await blockIsFree(base, { except: [offset] }))) return { base, close };
+    await close();
   }
-  server.close();
   throw new Error("no outgoing connection's port had free ports around it");
 }
 
@@ -76,7 +77,7 @@ for (const { holder, hold, offset, part } of cases) {
       assert.equal(failure.stderr.match(/is in use by another program/g).length, 1, failure.stderr);
       assert.equal(existsSync(join(dir, "pg")), false, "the database was made");
     } finally {
-      held.close();
+      await held.close();
       await rm(dir, { recursive: true, force: true });
     }
   });

@@ -4,12 +4,12 @@
 // down. Until then the administrator's answers say the canvas part is outstanding.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
-import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { crewedProject, startBackend } from '../../backend/tests/support/backend.mjs';
+import { freeStablePort } from '../../backend/tests/support/ports.mjs';
 import { startSync } from './support/syncService.mjs';
 
 let backend;
@@ -17,18 +17,10 @@ let sync;
 let syncPort;
 let boss;
 
-async function freePort() {
-  const server = createServer().listen(0, '127.0.0.1');
-  await new Promise((resolve) => server.once('listening', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
-
 const startOwnSync = () => startSync(backend, { env: { REELMARK_SYNC_PORT: String(syncPort) } });
 
 before(async () => {
-  syncPort = await freePort();
+  syncPort = await freeStablePort();
   backend = await startBackend({
     env: { REELMARK_SYNC_URL: `http://127.0.0.1:${syncPort}`, REELMARK_WORKSPACE_PURGE_INTERVAL: '1' },
   });

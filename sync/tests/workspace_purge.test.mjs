@@ -4,12 +4,12 @@
 // again on the server's next run.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
-import { createServer } from 'node:net';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
+import { freeStablePort } from '../../backend/tests/support/ports.mjs';
 import { openDatabase } from '../src/database.mjs';
 import { startSync } from './support/syncService.mjs';
 
@@ -18,15 +18,6 @@ let sync;
 let syncPort;
 let owner;
 
-// A port nothing listens on yet, for a sync service the backend is told about before it starts.
-async function freePort() {
-  const server = createServer().listen(0, '127.0.0.1');
-  await new Promise((resolve) => server.once('listening', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
-
 // One key per purge call, so the server has to call again for the rest of a folder.
 const startOwnSync = () =>
   startSync(backend, {
@@ -34,7 +25,7 @@ const startOwnSync = () =>
   });
 
 before(async () => {
-  syncPort = await freePort();
+  syncPort = await freeStablePort();
   backend = await startBackend({
     env: { REELMARK_SYNC_URL: `http://127.0.0.1:${syncPort}`, REELMARK_WORKSPACE_PURGE_INTERVAL: '1' },
   });

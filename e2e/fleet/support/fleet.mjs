@@ -1,56 +1,29 @@
 // A whole fleet for one test file, started by scripts/fleet.sh on loopback ports of its own:
 // PostgreSQL under pg_auto_failover, several backends, two sync services and nginx in front.
 import { execFile, execFileSync } from "node:child_process";
-import { readFileSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { chmod, mkdtemp, readFile, rm } from "node:fs/promises";
-import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 
 import { backendClient, TEST_PASSWORD } from "../../../backend/tests/support/backend.mjs";
+import { freePortBlock, portIsFree } from "../../../backend/tests/support/ports.mjs";
 
 const run = promisify(execFile);
 const script = resolve(dirname(fileURLToPath(import.meta.url)), "../../../scripts/fleet.sh");
 
-function portIsFree(port) {
-  return new Promise((answer) => {
-    const server = createServer();
-    server.once("error", () => answer(false));
-    server.listen(port, "127.0.0.1", () => server.close(() => answer(true)));
-  });
-}
-
 // The fleet takes its base port and the ones 1-4, 10-25 and 30-31 above it.
 const OFFSETS = [0, 1, 2, 3, 4, ...Array.from({ length: 16 }, (_, i) => 10 + i), 30, 31];
 
-// The kernel gives outgoing connections local ports from this range, and on a busy machine one of
-// them can take a port between the check below and the fleet's start: the blocks lie below it.
-function ephemeralPortsStart() {
-  try {
-    return Number(readFileSync("/proc/sys/net/ipv4/ip_local_port_range", "utf8").trim().split(/\s+/)[0]);
-  } catch {
-    return 32768;
-  }
-}
+/** The first port of a block the fleet can take. */
+export const freeBasePort = () => freePortBlock(40, OFFSETS);
 
 /** Whether every port of the block from `base` is free, but those at the offsets in `except`. */
 export async function blockIsFree(base, { except = [] } = {}) {
-  const offsets = OFFSETS.filter((offset) => !except.includes(offset));
-  const free = await Promise.all(offsets.map((offset) => portIsFree(base + offset)));
+  const free = await Promise.all(OFFSETS.filter((offset) => !except.includes(offset)).map((offset) => portIsFree(base + offset)));
   return free.every(Boolean);
-}
-
-/** The first port of a block the fleet can take. */
-export async function freeBasePort() {
-  const blocks = Math.floor((ephemeralPortsStart() - 40 - 10000) / 40);
-  if (blocks < 1) throw new Error("no loopback ports below the ephemeral range for the fleet");
-  for (let attempt = 0; attempt < 200; attempt++) {
-    const base = 10000 + 40 * Math.floor(Math.random() * blocks);
-    if (await blockIsFree(base)) return base;
-  }
-  throw new Error("no block of free loopback ports for the fleet");
 }
 
 function psql(url, sql) {
