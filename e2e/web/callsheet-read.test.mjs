@@ -136,7 +136,7 @@ test('a viewer reads the draft as a preview, then the published version, and exp
   // Export: the top bar's Export PDF opens the dialog; the schedule alone, simple.
   await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
   await page.getByRole('tab', { name: 'Export' }).click();
-  await page.getByText('to open the full callsheet export options.').waitFor();
+  await page.getByText('Click Export PDF to open the full callsheet export options.').waitFor();
   await page.getByRole('button', { name: 'Export PDF' }).last().click();
   const dialog = page.getByRole('dialog', { name: 'Export callsheet' });
   await dialog.getByText('Select sections to include in the PDF export for "Harbour Day".').waitFor();

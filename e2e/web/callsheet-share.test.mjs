@@ -49,6 +49,8 @@ test('an editor publishes a call sheet, links it, mails it to two people and fol
   await page.getByRole('banner').getByRole('button', { name: 'Share', exact: true }).click();
   await page.getByRole('tab', { name: 'Share Links' }).click();
   const panel = page.getByTestId('callsheet-share-panel');
+  // A sheet without links says so once its links are read.
+  await panel.getByTestId('callsheet-share-links').getByText('No share links yet').waitFor();
 
   // The first publish makes version 1 and marks the sheet published.
   await panel.getByRole('button', { name: 'Publish', exact: true }).click();

@@ -10,6 +10,7 @@ import { CallsheetExportDialog } from "../components/export/CallsheetExportDialo
 import { CallsheetPreviewSheet } from "../components/preview/CallsheetPreviewSheet";
 import { SharedCallsheetView } from "../components/shared/SharedCallsheetView";
 import { useCallsheetReadData } from "../data/useCallsheetReadData";
+import { readViewShareActions } from "./readViewShareActions";
 import { useCallsheetShortcuts } from "./useCallsheetShortcuts";
 
 export interface CallsheetReadViewProps {
@@ -17,25 +18,13 @@ export interface CallsheetReadViewProps {
   callsheetId: string;
 }
 
-const exportHint = (
-  <p className="text-sm text-muted-foreground">
-    Click <em>Download</em> to open the full callsheet export options.
-  </p>
-);
-
 /** The share actions while the view is shown: Export PDF opens the dialog; none on phones. */
 function useReadViewShareActions(openExport: () => void): void {
   const { setActions } = useShareActions();
   const mobile = useIsMobile();
   useEffect(() => {
     if (mobile) return;
-    setActions({
-      exportPdfInline: openExport,
-      exportLabel: "Export PDF",
-      shareLabel: "Share callsheet",
-      defaultExportOptions: { orientation: "portrait" },
-      renderExportFilters: () => exportHint,
-    });
+    setActions(readViewShareActions(openExport));
     return () => setActions({});
   }, [mobile, openExport, setActions]);
 }

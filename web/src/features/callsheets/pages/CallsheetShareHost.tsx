@@ -22,7 +22,7 @@ export interface CallsheetShareHostProps {
 export function CallsheetShareHost({ projectId, callsheetId, readSource }: CallsheetShareHostProps) {
   const client = useQueryClient();
   const { latestVersion, publishVersion } = useCallsheetVersions(callsheetId);
-  const { shares, createShare, revokeShare } = useCallsheetShares(callsheetId, projectId);
+  const { shares, isLoading, createShare, revokeShare } = useCallsheetShares(callsheetId, projectId);
   const publish = () => publishFromEditor(client, readSource, publishVersion.mutateAsync);
 
   const publishAndSend = async (emails: readonly string[]) => {
@@ -42,6 +42,7 @@ export function CallsheetShareHost({ projectId, callsheetId, readSource }: Calls
   return (
     <CallsheetSharePanel
       shares={shares}
+      loading={isLoading}
       onCreate={(label) => createShare.mutate(label)}
       onRevoke={(linkId) => revokeShare.mutate(linkId)}
       onPublish={publish}

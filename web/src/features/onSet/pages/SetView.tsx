@@ -107,7 +107,7 @@ function SetViewBody({ projectId }: { projectId: string }) {
       {isLoading ? null : progress.total === 0 ? (
         <EmptyState
           title="No shots scheduled"
-          text="No shots have been assigned to this shoot day yet. Add shots from the callsheet editor."
+          text="No shots have been assigned to this shoot day yet. Add scenes to this day on the stripboard of the Schedule page."
         />
       ) : (
         <>

@@ -33,6 +33,8 @@ import { RemoveRecipientDialog } from "./RemoveRecipientDialog";
 
 export interface CallsheetSharePanelProps {
   shares: readonly CallsheetShareLink[];
+  /** While the links are being read; afterwards an empty list says there are none. */
+  loading: boolean;
   onCreate: (label: string | null) => unknown;
   onRevoke: (linkId: string) => void;
   onPublish: () => Promise<unknown>;
@@ -66,7 +68,7 @@ function PublishSection({ onPublish, publishPending, hasPublishedVersion, shares
   );
 }
 
-function LinksSection({ shares, onCreate, onRevoke, latestVersionNumber }: CallsheetSharePanelProps) {
+function LinksSection({ shares, loading, onCreate, onRevoke, latestVersionNumber }: CallsheetSharePanelProps) {
   const [label, setLabel] = useState("");
   const create = () => {
     onCreate(label.trim() || null);
@@ -76,7 +78,12 @@ function LinksSection({ shares, onCreate, onRevoke, latestVersionNumber }: Calls
     <div className="flex flex-col gap-2">
       <PanelSectionHeader>SHARE LINKS</PanelSectionHeader>
       <div className="flex max-h-[220px] flex-col gap-1.5 overflow-y-auto" data-testid="callsheet-share-links">
-        {shares.length === 0 ? <ShareLinkRowSkeleton /> : null}
+        {shares.length === 0 && loading ? (
+          <div role="status" aria-label="Loading share links">
+            <ShareLinkRowSkeleton />
+          </div>
+        ) : null}
+        {shares.length === 0 && !loading ? <p className="py-3 text-center text-xs text-muted-foreground">No share links yet</p> : null}
         {shares.map((link) => (
           <ShareLinkRow
             key={link.id}
