@@ -160,6 +160,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   ];
   await type.waitFor();
   await assertTextWhole(type.getByText('Establishing Shot'), "the card's type");
+  assert.equal(await type.innerText(), 'ESTABLISHING SHOT', 'the type in capitals');
   await assertApart(type, status, "the card's type and status");
   await assertInside(status, card, "the card's status");
   await card.getByRole('button', { name: 'Upload image' }).waitFor();

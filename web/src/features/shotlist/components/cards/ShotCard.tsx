@@ -128,8 +128,9 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
         ) : null}
       </div>
       {/* The type has a line of its own: beside the ID and the status it would be cut to a letter
-          on a card four to a row. */}
-      <div className="min-w-0 px-3 text-xs uppercase text-muted-foreground">
+          on a card four to a row. A button keeps its own letter case, so the editor's trigger is
+          set in capitals too. */}
+      <div className="min-w-0 px-3 text-xs uppercase text-muted-foreground [&_button]:uppercase">
         <ValueSelect
           value={shot.type ?? ""}
           options={SHOT_OPTION_LISTS.type}
