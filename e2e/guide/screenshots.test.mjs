@@ -373,7 +373,7 @@ describe('guide screenshots', { timeout: 900_000 }, () => {
     for (const scene of DAYS[0].scenes) await strips.filter({ hasText: SCENES[scene].location_name }).waitFor();
     assert.equal(await strips.count(), DAYS[0].scenes.length);
     await page.getByText('Lunch', { exact: true }).first().waitFor();
-    // Beside the roster the strips are too narrow for their scenes' names; the picture is of the days.
+    // The picture is of the days, with the roster put away.
     await page.getByRole('button', { name: 'Hide roster panel' }).click();
     await page.getByRole('button', { name: 'Show roster panel' }).waitFor();
     await picture(page, 'stripboard.png');

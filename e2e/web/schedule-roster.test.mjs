@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { assertTextWhole } from './support/layout.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
@@ -26,7 +27,7 @@ after(async () => {
 // called at 06:30; the scene and its shot are on day 1.
 async function project(title) {
   const { projectId, sceneId, shotId } = await projectWithShot(stack.backend, planner, title, {
-    scene: { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day' },
+    scene: { name: 'FERRY TERMINAL', setting: 'INT', time_of_day: 'Day', location_name: 'Pier 4 Terminal', page_eighths: 6 },
     shot: { shot_number: '1A', duration: '0:30:00', position: 0 },
   });
   const days = ok(
@@ -69,6 +70,8 @@ test('the roster calls the scene actor and the available gaffer at the day call,
   const castList = page.getByRole('list', { name: 'Cast on this day' });
   const maraRow = castList.getByTestId('roster-person').filter({ hasText: 'Mara' });
   await maraRow.waitFor();
+  // Beside the open roster the strip still shows its scene's name whole.
+  await assertTextWhole(page.getByTestId('day-strip-row').getByText('FERRY TERMINAL', { exact: true }), "the strip's scene name");
   const railCall = await page
     .getByRole('button', { name: /^Select Day 1, / })
     .getByTestId('schedule-rail-call')

@@ -11,6 +11,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import { savedDownload } from './support/downloads.mjs';
+import { assertApart } from './support/layout.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { dropScriptFile } from './support/scriptDrop.mjs';
 
@@ -94,6 +95,10 @@ test('a dropped Fountain file becomes the script and exports as it came; renumbe
   await dropScriptFile(page, 'harbour-watch.fountain', await fixture('harbour-watch.fountain'));
   await page.getByText(/^Imported harbour-watch\.fountain: \d+ elements$/).waitFor();
   await editorOf(page).getByText('INT. HARBOUR OFFICE - NIGHT').waitFor();
+  // The word and page count stays clear of the script's lines: outside the editor's scrolled view.
+  const status = page.getByTestId('script-status-bar');
+  await status.getByText(/^\d+ words$/).waitFor();
+  await assertApart(status, page.locator('div:has(> .screenplay-editor)'), "the status bar and the script's view");
   assert.equal(await exported(page, 'Fountain (.fountain)'), await fixture('expected/fountain-import.fountain'));
   assert.equal(await exported(page, 'Final Draft (.fdx)'), await fixture('expected/fountain-import.fdx'));
 

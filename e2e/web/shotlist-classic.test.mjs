@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { assertInside, assertTextWhole } from './support/layout.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
@@ -70,6 +71,15 @@ async function openShotList(projectId) {
 
 test('the classic table is drawn by default; its columns and layout are kept per user, and the configurable layout is left alone', async () => {
   const { projectId, shots } = await project('Classic Table');
+  const cast = ok(
+    await admin
+      .from('project_cast')
+      .insert(['CAPTAIN VOSS', 'MARA', 'TOMAS'].map((character_name) => ({ project_id: projectId, character_name })))
+      .select('id, character_name'),
+  );
+  ok(
+    await admin.from('shot_cast_links').insert(cast.map((member) => ({ project_id: projectId, shot_id: shots[0].id, cast_id: member.id }))),
+  );
   const page = await openShotList(projectId);
   const kitchen = page.getByRole('region', { name: 'KITCHEN' });
   await kitchen.getByText('Sc 1').waitFor();
@@ -78,6 +88,14 @@ test('the classic table is drawn by default; its columns and layout are kept per
 
   // A shot ID edited in the classic cell is stored.
   const row = page.locator(`[data-shot-id="${shots[0].id}"]`);
+  // Every linked character reads whole inside the cast cell, however many there are.
+  const castCell = row.locator('[data-col-key="cast"]');
+  for (const { character_name } of cast) {
+    const chip = castCell.getByText(character_name, { exact: true });
+    await chip.waitFor();
+    await assertTextWhole(chip, `the cast chip ${character_name}`);
+    await assertInside(chip, castCell, `the cast chip ${character_name}`);
+  }
   await row.getByRole('button', { name: 'Shot: 1A' }).click();
   await page.getByRole('textbox', { name: 'Shot' }).fill('1C');
   await page.keyboard.press('Enter');

@@ -11,6 +11,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
+import { assertApart, assertInside, assertTextWhole } from './support/layout.mjs';
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { eventually, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
@@ -149,8 +150,19 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await page.getByRole('region', { name: 'HARBOUR', exact: true }).locator(`[data-shot-id="${byNumber['1B'].id}"]`).waitFor();
 
   // The cards: a storyboard uploaded on 1A's card is stored under the project and shows.
+  ok(await admin.from('shots').update({ type: 'Establishing Shot', status: 'in-progress' }).eq('id', byNumber['1A'].id));
   await page.getByRole('tab', { name: 'Cards' }).click();
   const card = page.locator(`article[data-shot-id="${byNumber['1A'].id}"]`);
+  // Four to a row, the card shows its shot's type whole, clear of the status beside the ID.
+  const [type, status] = [
+    card.getByRole('button', { name: 'Type: Establishing Shot' }),
+    card.getByRole('button', { name: 'Status: In progress' }),
+  ];
+  await type.waitFor();
+  await assertTextWhole(type.getByText('Establishing Shot'), "the card's type");
+  assert.equal(await type.innerText(), 'ESTABLISHING SHOT', 'the type in capitals');
+  await assertApart(type, status, "the card's type and status");
+  await assertInside(status, card, "the card's status");
   await card.getByRole('button', { name: 'Upload image' }).waitFor();
   // The scene's pill sits on the picture, clear of the shot's ID below it.
   const [pill, picture, shotId] = await Promise.all([

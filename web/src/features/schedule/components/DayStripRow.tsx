@@ -104,19 +104,26 @@ export function DayStripRow(props: {
           onClick={props.onToggle}
           className="flex min-w-0 flex-1 items-center gap-2 text-left"
         >
-          <Icon name="chevron-right" size="sm" className={cn("transition-transform", props.expanded && "rotate-90")} />
-          {entry.strip.sceneNumber && <span className="shrink-0 text-xs font-semibold">Sc {entry.strip.sceneNumber}</span>}
-          <span className="truncate text-sm font-medium">{name}</span>
-          {scene && settingText(scene) && <span className="shrink-0 text-xs text-muted-foreground">{settingText(scene)}</span>}
-          <span className="min-w-0 truncate text-xs text-muted-foreground" title={location}>
-            {location}
+          <Icon name="chevron-right" size="sm" className={cn("shrink-0 transition-transform", props.expanded && "rotate-90")} />
+          {/* On a narrow strip the details move to a second line rather than cut the scene's name;
+              only a location too long for a line of its own is shortened. */}
+          <span className="flex min-w-0 flex-1 flex-wrap items-center gap-x-2 gap-y-0.5">
+            {entry.strip.sceneNumber && <span className="shrink-0 text-xs font-semibold">Sc {entry.strip.sceneNumber}</span>}
+            <span className="min-w-0 break-words text-sm font-medium">{name}</span>
+            {scene && settingText(scene) && <span className="shrink-0 text-xs text-muted-foreground">{settingText(scene)}</span>}
+            <span className="min-w-0 truncate text-xs text-muted-foreground" title={location}>
+              {location}
+            </span>
+            {scene?.page_eighths ? (
+              <span className="shrink-0 text-xs text-muted-foreground">{formatPageEighths(scene.page_eighths)} pp</span>
+            ) : null}
+            <ShotCount coverage={coverage} count={shotCount} />
           </span>
-          {scene?.page_eighths ? (
-            <span className="shrink-0 text-xs text-muted-foreground">{formatPageEighths(scene.page_eighths)} pp</span>
-          ) : null}
-          <ShotCount coverage={coverage} count={shotCount} />
         </button>
-        <span className="text-xs font-medium tabular-nums" aria-label={`Scene total ${formatScheduleDuration(entry.durationMinutes)}`}>
+        <span
+          className="shrink-0 text-xs font-medium tabular-nums"
+          aria-label={`Scene total ${formatScheduleDuration(entry.durationMinutes)}`}
+        >
           {formatScheduleDuration(entry.durationMinutes)}
         </span>
         {props.canEdit && (

@@ -41,7 +41,12 @@ export function ScriptPageColumn(props: ScriptPageColumnProps) {
       {findOpen ? <FindBar elements={elements} onJump={onFindJump} onClose={onFindClose} /> : null}
       {locked ? <LockBanner /> : null}
       <div className="relative min-h-0 flex-1">{loading ? <LoadingBars /> : editor}</div>
-      {status && !loading ? <StatusBar {...status} /> : null}
+      {/* Below the editor rather than over it, so that it never covers the script's last lines. */}
+      {status && !loading ? (
+        <div className="flex shrink-0 justify-end px-4 py-1.5">
+          <StatusBar {...status} />
+        </div>
+      ) : null}
       {dropActive ? <DropOverlay /> : null}
     </div>
   );

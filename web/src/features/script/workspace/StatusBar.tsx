@@ -1,4 +1,4 @@
-// The small floating bar at the page's bottom right: how the last save stands, the words and pages.
+// The small bar at the page's bottom right: how the last save stands, the words and pages.
 import { plural } from "@/lib/util/plural";
 import { Icon } from "@/components/icons/Icon";
 
@@ -42,7 +42,7 @@ export function StatusBar({ save, words, pages }: StatusBarProps) {
   return (
     <div
       data-testid="script-status-bar"
-      className="pointer-events-none absolute bottom-3 right-4 z-10 flex items-center gap-3 rounded-full border bg-background/90 px-3 py-1 text-xs text-muted-foreground shadow-sm"
+      className="pointer-events-none flex items-center gap-3 rounded-full border bg-background/90 px-3 py-1 text-xs text-muted-foreground shadow-sm"
     >
       <SaveStatus save={save} />
       {words !== null ? <span>{plural(words, "word")}</span> : null}

@@ -78,7 +78,7 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
       {picker}
       <div className="flex items-center gap-2 px-3 pt-2">
         {dragHandle}
-        <span className="min-w-12 font-semibold tabular-nums">
+        <span className="min-w-12 flex-1 font-semibold tabular-nums">
           {canEdit ? (
             <InlineTextCell
               value={shot.shot_number ?? ""}
@@ -90,22 +90,12 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
             (shot.shot_number ?? "—")
           )}
         </span>
-        <span className="min-w-0 flex-1 text-xs uppercase text-muted-foreground">
-          <ValueSelect
-            value={shot.type ?? ""}
-            options={SHOT_OPTION_LISTS.type}
-            label="Type"
-            placeholder="Type"
-            disabled={!canEdit}
-            onSelect={(value) => save({ type: value })}
-          />
-        </span>
         <button
           type="button"
           disabled={!canEdit}
           aria-label={`Status: ${status.label}`}
           onClick={() => save({ status: nextShotStatus(shot.status) })}
-          className={cn("h-7 rounded-full px-3 text-xs font-medium", status.className)}
+          className={cn("h-7 shrink-0 whitespace-nowrap rounded-full px-3 text-xs font-medium", status.className)}
         >
           {status.label}
         </button>
@@ -136,6 +126,19 @@ export const ShotCard = memo(function ShotCard({ shot, scenePill, services, drag
             </DropdownMenuContent>
           </DropdownMenu>
         ) : null}
+      </div>
+      {/* The type has a line of its own: beside the ID and the status it would be cut to a letter
+          on a card four to a row. A button keeps its own letter case, so the editor's trigger is
+          set in capitals too. */}
+      <div className="min-w-0 px-3 text-xs uppercase text-muted-foreground [&_button]:uppercase">
+        <ValueSelect
+          value={shot.type ?? ""}
+          options={SHOT_OPTION_LISTS.type}
+          label="Type"
+          placeholder="Type"
+          disabled={!canEdit}
+          onSelect={(value) => save({ type: value })}
+        />
       </div>
       <div className="grid grid-cols-2 gap-x-2 px-3 py-1 text-xs">
         {META_FIELDS.map(({ field, icon }) => (

@@ -64,11 +64,13 @@ export function CastTagPicker({
           aria-expanded={open}
           onClick={() => setOpen(true)}
           title={names || undefined}
-          className="flex w-full min-w-0 items-center gap-1 overflow-hidden rounded px-1 py-0.5 text-left text-sm hover:bg-muted"
+          className="flex w-full min-w-0 flex-wrap items-center gap-1 rounded px-1 py-0.5 text-left text-sm hover:bg-muted"
         >
           {linkedMembers.length === 0 ? <span className="text-muted-foreground/60">Cast</span> : null}
+          {/* The chips wrap, and a name longer than the column breaks between its words, so every
+              character stays readable; the row grows to hold them. */}
           {linkedMembers.map((member) => (
-            <span key={member.id} className="shrink-0 rounded-full bg-muted px-2 py-0.5 text-xs">
+            <span key={member.id} className="max-w-full break-words rounded-full bg-muted px-2 py-0.5 text-xs">
               {member.character_name}
             </span>
           ))}
