@@ -1,11 +1,11 @@
 // The project overview in Chromium against a real backend: an empty overview fills itself with
 // the starter widgets, a widget dragged onto another in customise mode takes its place, a widget
 // added from the dock joins the end, leaving customise mode stores the order, and after a reload
-// the grid shows the same order.
+// the grid shows the same order; a viewer sees the same grid and is offered no way to customise it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -163,5 +163,49 @@ test("a collaborator who opens the owner's new project first gets the owner's pr
     } finally {
       await page.close();
     }
+  }
+});
+
+test('a viewer sees the shared layout but is offered no way into customise mode', { timeout: 120_000 }, async () => {
+  const admin = stack.backend.serviceClient();
+  const owner = await signedInUser(stack.backend, 'layoutowner');
+  const viewer = await signedInUser(stack.backend, 'layoutviewer');
+  const projectId = await projectWithMembers(stack.backend, owner, 'Quarry Road', [{ user: viewer, role: 'viewer' }]);
+  const rows = [
+    ['tasks', 8, 4],
+    ['weather', 4, 2],
+  ].map(([type, colSpan, slotW], index) => ({
+    project_id: projectId,
+    page_key: 'project_overview',
+    type,
+    col_span: colSpan,
+    row_span: 1,
+    order_index: index,
+    slot_w: slotW,
+    slot_h: 2,
+  }));
+  const inserted = await admin.from('layout_blocks').insert(rows).select('id');
+  assert.equal(inserted.error, null);
+
+  const page = await signedInPage(stack, viewer);
+  try {
+    await page.goto(`${stack.site.url}/project/${projectId}`);
+    assert.deepEqual(
+      await shownOrder(page, 2),
+      inserted.data.map((row) => row.id),
+    );
+    // The edit-mode shortcut, then the right-click menu: by the time the menu is up, a dock the
+    // shortcut opened would be on the page.
+    await page.keyboard.press('Alt+e');
+    await page.getByTestId('project-overview').click({ button: 'right', position: { x: 8, y: 8 } });
+    const menu = page.getByRole('menu');
+    await menu.getByRole('menuitem', { name: 'Search project' }).waitFor();
+    assert.equal(await menu.getByRole('menuitem', { name: 'Customize workspace' }).count(), 0);
+    assert.equal(await page.getByRole('button', { name: 'Customize workspace' }).count(), 0);
+    assert.equal(await page.getByRole('button', { name: 'Exit customize mode' }).count(), 0);
+    assert.equal(await page.getByRole('button', { name: 'Widgets', exact: true }).count(), 0);
+    assert.equal(await cells(page).count(), 2);
+  } finally {
+    await page.close();
   }
 });

@@ -27,7 +27,7 @@ export interface GearSlots {
   }) => ReactNode;
   /** Called with the items a package added, to match them with the catalogue. */
   onItemsAdded?: (items: readonly AddedGear[]) => void;
-  /** "Gear Intelligence" of the insights sheet, for editors. */
+  /** "Gear Intelligence" of the insights sheet, for editors; nothing when it has nothing to offer them. */
   renderIntelligence?: (props: { items: readonly EquipmentItem[] }) => ReactNode;
   /** The public address of the quick share link, made when there is none yet. */
   getShareLinkUrl?: () => Promise<string>;

@@ -3,6 +3,7 @@
 import { useMemo, useState } from "react";
 
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
+import { useIsAppAdmin } from "@/lib/access/useIsAppAdmin";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
 import { BatchMatchDialog } from "../components/catalog/BatchMatchDialog";
 import { EnrichmentStatusChip } from "../components/catalog/EnrichmentStatusChip";
@@ -21,6 +22,8 @@ export function useCatalogGearSlots(projectId: string) {
   const canEdit = useCanEditProject(projectId);
   const online = useOnlineStatus();
   const editable = canEdit && online;
+  // Only administrators may write into the shared catalogue, so only they are offered its seed import.
+  const { isAdmin } = useIsAppAdmin();
   const { enrichItem, enrichBatch } = useGearEnrichment(projectId);
   const { mutate: unlink } = useUnlinkCatalogItem();
   const [matching, setMatching] = useState<EquipmentItem | null>(null);
@@ -44,15 +47,19 @@ export function useCatalogGearSlots(projectId: string) {
       ),
       onItemAdded: (item) => void enrichItem(item.id, item.name, item.category),
       onItemsAdded: (items) => void enrichBatch(items),
-      renderIntelligence: ({ items }) => (
-        <GearIntelligenceActions
-          unlinkedCount={items.filter((item) => !item.catalog_item_id).length}
-          onSeedImport={() => setSeedOpen(true)}
-          onBatchMatch={() => setBatchItems(items)}
-        />
-      ),
+      renderIntelligence: ({ items }) => {
+        const unlinkedCount = items.filter((item) => !item.catalog_item_id).length;
+        if (!isAdmin && unlinkedCount === 0) return null;
+        return (
+          <GearIntelligenceActions
+            unlinkedCount={unlinkedCount}
+            onSeedImport={isAdmin ? () => setSeedOpen(true) : undefined}
+            onBatchMatch={() => setBatchItems(items)}
+          />
+        );
+      },
     }),
-    [editable, enrichItem, enrichBatch, unlink],
+    [editable, isAdmin, enrichItem, enrichBatch, unlink],
   );
 
   const dialogs = (

@@ -1,6 +1,6 @@
-// The overview's part of the top bar: Sharing for those who may edit, the Customize chip for
-// everyone, and on phones a round Customize button; in customise mode on phones the bar's
-// navigation is hidden, here and in the native shell.
+// The overview's part of the top bar: Sharing for those who may edit, and for those who may
+// customise the layout the Customize chip and on phones a round Customize button; in customise
+// mode on phones the bar's navigation is hidden, here and in the native shell.
 import { useEffect } from "react";
 import { useNavigate } from "react-router-dom";
 
@@ -14,6 +14,7 @@ import { postToNativeShell } from "@/lib/native/nativeSession";
 export interface OverviewBarOptions {
   projectId: string;
   canEdit: boolean;
+  canCustomise: boolean;
   isMobile: boolean;
   isEditMode: boolean;
   toggleEditMode: () => void;
@@ -34,39 +35,49 @@ function SharingButton({ projectId }: { projectId: string }) {
   );
 }
 
-export function useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode }: OverviewBarOptions): void {
+export function useOverviewBarControls({
+  projectId,
+  canEdit,
+  canCustomise,
+  isMobile,
+  isEditMode,
+  toggleEditMode,
+}: OverviewBarOptions): void {
   const { setPrimaryAction, setMobileActions, setNavHidden } = useBarControls();
   useTourValidationBridge("overviewEditMode", isEditMode);
   useTourValidationBridge("overviewEditModeOff", !isEditMode);
 
   useEffect(() => {
+    if (!canEdit && !canCustomise) return;
     setPrimaryAction(
       <div className="flex items-center gap-2">
         {canEdit ? <SharingButton projectId={projectId} /> : null}
-        <Button
-          variant={isEditMode ? "primary" : "secondary"}
-          size="chip"
-          aria-label={isEditMode ? "Exit customize mode" : "Customize workspace"}
-          data-tour="overview-edit"
-          leadingIcon={<Icon name={isEditMode ? "check" : "pencil"} size="sm" />}
-          onClick={toggleEditMode}
-        >
-          {isEditMode ? "Done" : "Customize"}
-        </Button>
+        {canCustomise ? (
+          <Button
+            variant={isEditMode ? "primary" : "secondary"}
+            size="chip"
+            aria-label={isEditMode ? "Exit customize mode" : "Customize workspace"}
+            data-tour="overview-edit"
+            leadingIcon={<Icon name={isEditMode ? "check" : "pencil"} size="sm" />}
+            onClick={toggleEditMode}
+          >
+            {isEditMode ? "Done" : "Customize"}
+          </Button>
+        ) : null}
       </div>,
     );
     return () => setPrimaryAction(null);
-  }, [setPrimaryAction, canEdit, projectId, isEditMode, toggleEditMode]);
+  }, [setPrimaryAction, canEdit, canCustomise, projectId, isEditMode, toggleEditMode]);
 
   useEffect(() => {
-    if (!isMobile || !canEdit) return;
+    if (!isMobile || !canCustomise) return;
     setMobileActions(
       <GlassIconButton label={isEditMode ? "Done customizing" : "Customize workspace"} data-tour="overview-edit" onClick={toggleEditMode}>
         <Icon name={isEditMode ? "check" : "pencil"} size="md" />
       </GlassIconButton>,
     );
     return () => setMobileActions(null);
-  }, [setMobileActions, isMobile, canEdit, isEditMode, toggleEditMode]);
+  }, [setMobileActions, isMobile, canCustomise, isEditMode, toggleEditMode]);
 
   const suppressNav = isMobile && isEditMode;
   useEffect(() => {

@@ -6,6 +6,7 @@ import { useParams } from "react-router-dom";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { useGlobalViewPreferences } from "@/components/frame/GlobalViewPreferences";
+import { useIsPresetSandbox } from "@/components/frame/PresetSandboxContext";
 import { useProjectContextMenu } from "@/components/frame/projectContextMenu";
 import { PRESET_PROJECT_ID } from "@/lib/preset/presetProject";
 import { usePaneActive } from "@/components/frame/activePane";
@@ -37,7 +38,13 @@ export default function ProjectOverview() {
   const { columns: windowColumns } = useOverviewGrid();
   const columns = isMobile ? 1 : windowColumns;
   const reducedMotion = useReducedMotion();
-  const { isGlobalEditMode: isEditMode, setIsGlobalEditMode } = useGlobalViewPreferences();
+  const { isGlobalEditMode, setIsGlobalEditMode } = useGlobalViewPreferences();
+  // The layout is shared by the whole project and only editors may write it (in the preset sandbox
+  // it is the user's own draft), so people who can only look never enter customise mode here, even
+  // while it is on elsewhere in the app.
+  const inSandbox = useIsPresetSandbox();
+  const canCustomise = canEdit || inSandbox;
+  const isEditMode = isGlobalEditMode && canCustomise;
   const layout = useLayoutBlocks(projectId);
   const { blocks, isLoading, updateLayoutBatch } = layout;
 
@@ -56,15 +63,18 @@ export default function ProjectOverview() {
   const hidden = useMemo(() => new Set(hiddenKey.split(",")), [hiddenKey]);
   const visible = useMemo(() => visibleBlocks(blocks, hidden), [blocks, hidden]);
 
-  const toggleEditMode = useCallback(() => setIsGlobalEditMode(!isEditMode), [setIsGlobalEditMode, isEditMode]);
+  const toggleEditMode = useCallback(() => {
+    if (canCustomise) setIsGlobalEditMode(!isEditMode);
+  }, [setIsGlobalEditMode, isEditMode, canCustomise]);
   const { setMenuItems } = useProjectContextMenu();
   useEffect(() => {
+    if (!canCustomise) return;
     setMenuItems([
       { key: "overview-customize-workspace", label: "Customize workspace", icon: "settings-2", onSelect: () => setIsGlobalEditMode(true) },
     ]);
     return () => setMenuItems([]);
-  }, [setMenuItems, setIsGlobalEditMode]);
-  useOverviewBarControls({ projectId, canEdit, isMobile, isEditMode, toggleEditMode });
+  }, [setMenuItems, setIsGlobalEditMode, canCustomise]);
+  useOverviewBarControls({ projectId, canEdit, canCustomise, isMobile, isEditMode, toggleEditMode });
 
   // The frame matches the general shortcuts on every page and announces them; the overview takes
   // the edit-mode toggle while its pane is the active one.

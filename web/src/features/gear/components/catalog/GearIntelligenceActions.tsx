@@ -1,4 +1,5 @@
-// "Gear Intelligence" in the gear insights: seeding the catalogue and matching every unlinked item.
+// "Gear Intelligence" in the gear insights: seeding the catalogue (for those who may) and matching
+// every unlinked item.
 import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 
@@ -8,14 +9,17 @@ export function GearIntelligenceActions({
   onBatchMatch,
 }: {
   unlinkedCount: number;
-  onSeedImport: () => void;
+  /** Absent for people who may not write into the shared catalogue. */
+  onSeedImport?: () => void;
   onBatchMatch: () => void;
 }) {
   return (
     <div className="flex flex-col items-stretch gap-2">
-      <Button variant="secondary" size="sm" leadingIcon={<Icon name="database" size="sm" />} onClick={onSeedImport}>
-        Import catalog seed data
-      </Button>
+      {onSeedImport && (
+        <Button variant="secondary" size="sm" leadingIcon={<Icon name="database" size="sm" />} onClick={onSeedImport}>
+          Import catalog seed data
+        </Button>
+      )}
       {unlinkedCount > 0 && (
         <Button variant="secondary" size="sm" leadingIcon={<Icon name="link" size="sm" />} onClick={onBatchMatch}>
           {`Batch match ${unlinkedCount} unlinked items`}
