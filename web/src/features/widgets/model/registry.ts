@@ -164,7 +164,7 @@ const ROWS: readonly Row[] = [
     "wide",
     ["wide", "large", "full"],
     ["projects", "script_scenes"],
-    "Set project dates and import a script to see the timeline",
+    "Add shoot days on the Schedule page to see the timeline",
   ],
   [
     "shooting-order",

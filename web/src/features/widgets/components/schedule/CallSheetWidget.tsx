@@ -68,7 +68,9 @@ function DayView({ projectId, day }: { projectId: string; day: WidgetShootDay })
       <section>
         <h4 className="mb-1 font-medium">Schedule</h4>
         {entries.length === 0 ? (
-          <p className="text-muted-foreground">No shots scheduled for this day yet. Sync from the callsheet editor.</p>
+          <p className="text-muted-foreground">
+            No shots scheduled for this day yet. Add scenes to this day on the stripboard of the Schedule page.
+          </p>
         ) : (
           <ol className="flex flex-col gap-0.5">
             {entries.map((entry, index) => (

@@ -63,7 +63,7 @@ export function ShootingOrderWidget({ projectId }: { projectId: string }) {
   const query = useShootingOrder(projectId);
   return (
     <WidgetShell widgetType="shooting-order">
-      <WidgetQueryBody query={query} emptyText="Add shots to a shoot day on the Call Sheet to see shooting order">
+      <WidgetQueryBody query={query} emptyText="Add scenes to a shoot day on the stripboard of the Schedule page to see shooting order">
         {(days) => <OrderBody days={days} />}
       </WidgetQueryBody>
     </WidgetShell>

@@ -16,7 +16,7 @@ export function TimelineStripWidget({ projectId }: { projectId: string }) {
   const today = format(useNow(), "yyyy-MM-dd");
   return (
     <WidgetShell widgetType="timeline-strip">
-      <WidgetQueryBody query={query} emptyText="Set project dates and import a script to see the timeline">
+      <WidgetQueryBody query={query} emptyText="Add shoot days on the Schedule page to see the timeline">
         {(days) => (
           <ol className="flex h-full items-stretch gap-2 overflow-x-auto pb-1">
             {days.map((day, index) => (
