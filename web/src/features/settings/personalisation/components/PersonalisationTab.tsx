@@ -9,7 +9,7 @@ export function PersonalisationTab() {
       <TabHeading
         title="Personalise your workspace"
         tip="How Reelmark looks and behaves for you. These settings follow your account, not a single project or device."
-        line="To reorder or hide sidebar items, use Customise sidebar in the account menu."
+        line="To reorder or hide sidebar items, use Customize sidebar in the user menu."
       />
       <PreferencesCard />
       <DefaultViewsCard />
