@@ -1,7 +1,8 @@
 // The project overview in Chromium against a real backend: an empty overview fills itself with
 // the starter widgets, a widget dragged onto another in customise mode takes its place, a widget
 // added from the dock joins the end, leaving customise mode stores the order, and after a reload
-// the grid shows the same order; a viewer sees the same grid and is offered no way to customise it.
+// the grid shows the same order; a viewer sees the same grid and is offered no way to customise it,
+// and a viewer of an overview nobody has filled reads that it is empty instead of being sent to the dock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -205,6 +206,26 @@ test('a viewer sees the shared layout but is offered no way into customise mode'
     assert.equal(await page.getByRole('button', { name: 'Exit customize mode' }).count(), 0);
     assert.equal(await page.getByRole('button', { name: 'Widgets', exact: true }).count(), 0);
     assert.equal(await cells(page).count(), 2);
+  } finally {
+    await page.close();
+  }
+});
+
+test('a viewer of an overview nobody has filled is told it is empty, not offered the dock', { timeout: 120_000 }, async () => {
+  const owner = await signedInUser(stack.backend, 'emptyowner');
+  const viewer = await signedInUser(stack.backend, 'emptyviewer');
+  const projectId = await projectWithMembers(stack.backend, owner, 'Lantern Hill', [{ user: viewer, role: 'viewer' }]);
+
+  const page = await signedInPage(stack, viewer);
+  try {
+    await page.goto(`${stack.site.url}/project/${projectId}`);
+    const overview = page.getByTestId('project-overview');
+    await overview.getByRole('heading', { name: 'No widgets yet' }).waitFor();
+    await overview.getByText('Widgets appear here once an editor of this project adds them.').waitFor();
+    assert.equal(await overview.getByText(/Customize|dock/).count(), 0);
+    const stored = await stack.backend.serviceClient().from('layout_blocks').select('id').eq('project_id', projectId);
+    assert.equal(stored.error, null);
+    assert.deepEqual(stored.data, []);
   } finally {
     await page.close();
   }

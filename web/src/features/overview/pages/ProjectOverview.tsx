@@ -151,7 +151,7 @@ export default function ProjectOverview() {
         {isLoading && blocks.length === 0 ? (
           <OverviewSkeleton />
         ) : blocks.length === 0 ? (
-          <OverviewEmptyState isMobile={isMobile} isEditMode={isEditMode} />
+          <OverviewEmptyState isMobile={isMobile} isEditMode={isEditMode} canCustomise={canCustomise} />
         ) : (
           <OverviewGrid
             blocks={visible}
