@@ -1,7 +1,8 @@
 // The dashboard in Chromium against a real backend: a starred project shows under the starred
 // view, an archived one leaves the grid for the archived view and the archive page, and a
 // permanent deletion from its card leaves none of the project's rows or stored files behind, as
-// the service role sees them, nor their bytes on the disk.
+// the service role sees them, nor their bytes on the disk. The documents shelf lists the
+// workspace's archived documents in the archived views and its live ones elsewhere.
 import assert from 'node:assert/strict';
 import { readdir } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -12,10 +13,12 @@ import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
 let stack;
 let user;
 let partner;
+let librarian;
 before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'dashboard');
   partner = await signedInUser(stack.backend, 'partner');
+  librarian = await signedInUser(stack.backend, 'librarian');
 });
 after(async () => {
   await stack?.stop();
@@ -146,4 +149,39 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
     return southBytes.every((file) => !now.has(file));
   });
   assert.notEqual(await stored(north), null, 'the other project stays');
+});
+
+test('the archived views list the archived workspace documents, the others the live ones', { timeout: 120_000 }, async () => {
+  const admin = stack.backend.serviceClient();
+  const personal = await admin.from('workspaces').select('id').eq('owner_id', librarian.userId).eq('type', 'personal').single();
+  const created = await admin
+    .from('documents')
+    .insert([
+      { workspace_id: personal.data.id, type: 'richdoc', title: 'Live Notes', is_archived: false, created_by: librarian.userId },
+      { workspace_id: personal.data.id, type: 'richdoc', title: 'Old Notes', is_archived: true, created_by: librarian.userId },
+    ])
+    .select('id, title');
+  assert.equal(created.error, null);
+  const oldNotes = created.data.find((row) => row.title === 'Old Notes').id;
+
+  const page = await signedInPage(stack, librarian);
+  try {
+    const shelf = page.getByTestId('projects-page').getByRole('region', { name: 'Documents', exact: true });
+    // Both titles come from one list, so once the expected one shows the other's absence holds.
+    const showsOnly = async (path, shown, hidden) => {
+      await page.goto(`${stack.site.url}${path}`);
+      await shelf.getByRole('link', { name: shown }).waitFor();
+      assert.equal(await shelf.getByRole('link', { name: hidden }).count(), 0, `${path} hides ${hidden}`);
+    };
+    await showsOnly('/?filter=archived', 'Old Notes', 'Live Notes');
+    await showsOnly('/?doctype=archived', 'Old Notes', 'Live Notes');
+    await showsOnly('/', 'Live Notes', 'Old Notes');
+
+    assert.equal((await admin.from('documents').update({ is_archived: false }).eq('id', oldNotes)).error, null);
+    await page.goto(`${stack.site.url}/?filter=archived`);
+    await page.getByText('There are no archived items').waitFor();
+    assert.equal(await shelf.count(), 0);
+  } finally {
+    await page.close();
+  }
 });

@@ -36,11 +36,6 @@ export function EmptyFilteredDocuments({ docType }: { docType: WorkspaceDocType 
   );
 }
 
-// The documents the view shows: archived ones only under the archived filter.
-export function documentsOfView(documents: readonly WorkspaceDocument[], view: DashboardView): WorkspaceDocument[] {
-  return documents.filter((document) => (view.archivedDocuments ? document.is_archived : !document.is_archived));
-}
-
 export interface DocumentsSectionProps {
   view: DashboardView;
   documents: readonly WorkspaceDocument[];
@@ -49,7 +44,9 @@ export interface DocumentsSectionProps {
 }
 
 export function DocumentsSection({ view, documents, collapsed, onToggle }: DocumentsSectionProps) {
-  if (isCreatableType(view.typeFilter) && documents.length === 0) return <EmptyFilteredDocuments docType={view.typeFilter} />;
+  // The archived view lists what was put away, so an empty type there is no invitation to create one.
+  if (isCreatableType(view.typeFilter) && documents.length === 0 && !view.archived)
+    return <EmptyFilteredDocuments docType={view.typeFilter} />;
   const filtered = view.archived || view.archivedDocuments || view.typeFilter !== null;
   return (
     <section aria-label="Documents" style={{ marginBottom: 32 }}>

@@ -47,11 +47,12 @@ export interface DashboardDocument {
   thumb_path: string | null;
 }
 
-export function documentsOfView(
-  documents: readonly DashboardDocument[],
-  view: DashboardView,
-  folderId: string | null,
-): DashboardDocument[] {
+/**
+ * The documents of the view, in the given order: archived ones in the archived and
+ * archived-documents views, live ones otherwise; then the type filter's type; then the
+ * selected folder's documents (null = every folder).
+ */
+export function documentsOfView<D extends DashboardDocument>(documents: readonly D[], view: DashboardView, folderId: string | null): D[] {
   const archivedOnly = view.archived || view.archivedDocuments;
   return documents.filter(
     (document) =>

@@ -22,7 +22,7 @@ import { DeleteProjectDialog } from "@/features/projects/deletion/components/Del
 import { QuickIdeasCard } from "@/features/quickCapture/components/QuickIdeasCard";
 import { QuickTodosCard } from "@/features/quickCapture/components/QuickTodosCard";
 import { DashboardEmptyState } from "../components/DashboardEmptyState";
-import { DocumentsSection, documentsOfView } from "../components/DocumentsSection";
+import { DocumentsSection } from "../components/DocumentsSection";
 import { useWorkspaceDocuments } from "@/features/rich-docs/data/useWorkspaceDocuments";
 import { ProjectsSection } from "../components/ProjectsSection";
 import { RenameDialog } from "../components/RenameDialog";
@@ -31,7 +31,7 @@ import { useBriefImport } from "../data/useBriefImport";
 import { useCollapsedSections } from "../data/useCollapsedSections";
 import { useDashboardLiveSync } from "../data/useDashboardLiveSync";
 import { assignDefaultCovers, defaultCoverFor } from "../model/defaultCovers";
-import { fullPageEmptyOf, projectsOfView, resolveDashboardView, showsDocumentsSection } from "../model/dashboardView";
+import { documentsOfView, fullPageEmptyOf, projectsOfView, resolveDashboardView, showsDocumentsSection } from "../model/dashboardView";
 
 const HOME_TRAIL = [{ label: "Home" }] as const;
 
@@ -80,10 +80,8 @@ export default function Index() {
   );
   const shown = useMemo(() => projectsOfView(inWorkspace, view), [inWorkspace, view]);
   const workspaceDocuments = useWorkspaceDocuments().documents;
-  const shelf = useMemo(() => {
-    const ofView = documentsOfView(workspaceDocuments, view);
-    return view.typeFilter ? ofView.filter((document) => document.type === view.typeFilter) : ofView;
-  }, [workspaceDocuments, view]);
+  // The shelf has no folder chips, so it always lists every folder.
+  const shelf = useMemo(() => documentsOfView(workspaceDocuments, view, null), [workspaceDocuments, view]);
   // Assigned over the whole workspace list, so a card keeps its cover in every view.
   const defaultCovers = useMemo(() => assignDefaultCovers(inWorkspace, activeWorkspaceId), [inWorkspace, activeWorkspaceId]);
   const coverOf = useCallback(

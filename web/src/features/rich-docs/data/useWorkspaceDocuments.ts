@@ -7,10 +7,10 @@ import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider
 
 import type { DocumentFolder, DocumentRow } from "../model/documentRecords";
 
-export type WorkspaceDocument = Pick<
-  DocumentRow,
-  "id" | "title" | "type" | "is_archived" | "thumb_path" | "updated_at" | "folder_id" | "script_id"
->;
+// The list always selects the archived flag, which the table never leaves empty.
+export type WorkspaceDocument = Pick<DocumentRow, "id" | "title" | "type" | "thumb_path" | "updated_at" | "folder_id" | "script_id"> & {
+  is_archived: boolean;
+};
 
 export async function listWorkspaceDocuments(workspaceId: string): Promise<WorkspaceDocument[]> {
   const { data, error } = await supabase

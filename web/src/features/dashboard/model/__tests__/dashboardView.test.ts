@@ -55,13 +55,24 @@ describe("projectsOfView", () => {
 });
 
 describe("documentsOfView", () => {
-  const docs = [doc("a"), doc("b", { type: "script", folder_id: "f1" }), doc("c", { is_archived: true })];
+  const docs = [
+    doc("a"),
+    doc("b", { type: "script", folder_id: "f1" }),
+    doc("c", { is_archived: true }),
+    doc("d", { type: "script", folder_id: "f1", is_archived: true }),
+  ];
   it.each([
     [null, null, null, ["a", "b"]],
     [null, "script", null, ["b"]],
     [null, null, "f1", ["b"]],
-    ["archived", null, null, ["c"]],
-    [null, "archived", null, ["c"]],
+    [null, "script", "f2", []],
+    ["archived", null, null, ["c", "d"]],
+    ["archived", "script", null, ["d"]],
+    ["archived", null, "f1", ["d"]],
+    [null, "archived", null, ["c", "d"]],
+    [null, "archived", "f1", ["d"]],
+    ["starred", null, null, ["a", "b"]],
+    ["recent", "whiteboard", null, []],
   ] as const)("filter %s, doctype %s, folder %s keeps %j", (filter, doctype, folder, ids) => {
     expect(documentsOfView(docs, resolveDashboardView(filter, doctype, false), folder).map((d) => d.id)).toEqual(ids);
   });
