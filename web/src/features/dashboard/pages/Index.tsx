@@ -13,7 +13,7 @@ import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import type { Project } from "@/features/projects/model/project";
 import { projectsInWorkspace } from "@/features/projects/model/projectLists";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
-import { ConfirmDialog } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog } from "@/features/workspaces/components/QuestionDialog";
 import { useActiveWorkspace } from "@/features/workspaces/data/WorkspaceProvider";
 import { Button } from "@/components/primitives/Button";
 import { useAuth } from "@/lib/auth/AuthProvider";
@@ -151,7 +151,7 @@ export default function Index() {
         onRename={(name) => renaming && renameProject(renaming.id, name)}
         onClose={() => setRenaming(null)}
       />
-      <ConfirmDialog
+      <QuestionDialog
         question={
           archiving && {
             title: "Archive project?",

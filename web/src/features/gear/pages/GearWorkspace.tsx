@@ -7,7 +7,7 @@ import { CardGridSkeleton, GEAR_GRID_SKELETON, GEAR_TABLE_SKELETON, TableViewSke
 import { OfflineEditNotice } from "@/components/screens/OfflineEditNotice";
 import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useShotlistTableRedesign } from "@/lib/flags/useShotlistTableRedesign";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useOnlineStatus } from "@/lib/offline/connectivity";
@@ -313,7 +313,7 @@ export function GearWorkspace({ projectId, slots }: { projectId: string; slots: 
           intelligence={canEdit ? slots.renderIntelligence?.({ items }) : undefined}
         />
       ) : null}
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );
 }

@@ -12,7 +12,7 @@ import { FilePicker, type FilePickerHandle } from "@/components/primitives/FileP
 import { GEAR_PACKAGES_TABLE_SKELETON, ListRowSkeleton } from "@/components/primitives/skeletons";
 import { UtilityEmptyState } from "@/components/primitives/UtilitySidebar";
 import { AISmartImportModal } from "@/features/people/components/smartImport/AISmartImportModal";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useAuth } from "@/lib/auth/AuthProvider";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { useCreateOnArrival } from "@/lib/routing/createOnArrival";
@@ -265,7 +265,7 @@ export default function UtilitiesGearPackages() {
           table="equipment_package_items"
         />
       ) : null}
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
       <AISmartImportModal
         open={importOpen}
         onOpenChange={setImportOpen}

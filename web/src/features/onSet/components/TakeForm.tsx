@@ -3,7 +3,7 @@ import { useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 
 import { Icon } from "@/components/icons/Icon";
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { Input, Textarea } from "@/components/primitives/Input";
 import { Modal } from "@/components/primitives/Modal";
@@ -145,20 +145,14 @@ export function TakeForm({
         </div>
         <QuickEntryKeypad open={keypadOpen} onOpenChange={setKeypadOpen} onInsert={insert} />
         {target.kind === "edit" && (
-          <AlertDialog open={confirmDelete} onOpenChange={setConfirmDelete}>
-            <AlertDialog.Content>
-              <AlertDialog.Header>
-                <AlertDialog.Title>Delete take {target.take.take_number}?</AlertDialog.Title>
-              </AlertDialog.Header>
-              <AlertDialog.Body>
-                <AlertDialog.Description>This will permanently remove this take. This action cannot be undone.</AlertDialog.Description>
-              </AlertDialog.Body>
-              <AlertDialog.Footer>
-                <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-                <AlertDialog.Action onClick={() => onDelete(target.take)}>Delete</AlertDialog.Action>
-              </AlertDialog.Footer>
-            </AlertDialog.Content>
-          </AlertDialog>
+          <ConfirmDialog
+            open={confirmDelete}
+            title={`Delete take ${target.take.take_number}?`}
+            description="This will permanently remove this take. This action cannot be undone."
+            confirmLabel="Delete"
+            onConfirm={() => onDelete(target.take)}
+            onClose={() => setConfirmDelete(false)}
+          />
         )}
       </Modal.Content>
     </Modal>

@@ -7,7 +7,7 @@ import { Icon } from "@/components/icons/Icon";
 import { Button } from "@/components/primitives/Button";
 import { Drawer } from "@/components/primitives/Drawer";
 import { Input } from "@/components/primitives/Input";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useProjectLinkedContacts, type PeopleKind } from "../data/useProjectLinkedContacts";
 import { useUserContacts } from "../data/useUserContacts";
 import { DELETE_CONTACT_TEXT, type Contact } from "../model/contact";
@@ -149,7 +149,7 @@ export function PeopleContactsSheet({ open, onOpenChange, filterType, projectId,
           ) : null}
         </Drawer.Body>
       </Drawer.Content>
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
       <ContactFormDialog
         open={form !== null}
         onOpenChange={(next) => (next ? undefined : setForm(null))}

@@ -19,7 +19,7 @@ import { useCanEditProject } from "@/features/collaborators/data/editRights";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useWizard } from "@/features/projects/wizard/components/WizardProvider";
 import { ManageFieldsDialog } from "@/features/shotlist/components/table/ManageFieldsDialog";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useCreateOnArrival } from "@/lib/routing/createOnArrival";
 import { trackEvent } from "@/lib/analytics/analytics";
 import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
@@ -350,7 +350,7 @@ export function PeopleWorkspace({ projectId, slots }: { projectId: string; slots
           onSubmit={(submit) => (editor.member ? save.edit(editor.kind, editor.member, submit) : save.add(editor.kind, submit))}
         />
       ) : null}
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
       <CallsheetImpactDialog
         question={availability.question}
         applying={availability.applying}

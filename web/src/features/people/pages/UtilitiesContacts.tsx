@@ -6,7 +6,7 @@ import { useFocusEntity } from "@/components/frame/useFocusEntity";
 import { Icon } from "@/components/icons/Icon";
 import { CONTACTS_TABLE_SKELETON, ListRowSkeleton } from "@/components/primitives/skeletons";
 import { UtilityEmptyState } from "@/components/primitives/UtilitySidebar";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useIsMobile } from "@/lib/host/useIsMobile";
 import { ContactFormDialog } from "../components/ContactFormDialog";
 import { ContactDuplicatesDialog } from "../components/contacts/ContactDuplicatesDialog";
@@ -172,7 +172,7 @@ export default function UtilitiesContacts() {
         initialName={groupDialog?.mode === "rename" ? groupDialog.group.name : ""}
         onSubmit={submitGroupName}
       />
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
       <AISmartImportModal
         open={importOpen}
         onOpenChange={setImportOpen}

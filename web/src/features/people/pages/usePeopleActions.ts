@@ -3,7 +3,7 @@
 import { useCallback, useMemo, useState } from "react";
 import { toast } from "sonner";
 
-import type { ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import type { ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { writeErrorCopy } from "@/lib/backend/writeErrorCopy";
 import { shootDayCrewCounts } from "../data/shootDayCrewCounts";
 import { useShotCastLinks } from "../data/useShotCastLinks";

@@ -1,5 +1,5 @@
 // The question asked before documents are deleted for good, one of them or a selection.
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 
 export function ConfirmDocumentDelete({
   open,
@@ -15,17 +15,6 @@ export function ConfirmDocumentDelete({
   onConfirm(): void;
 }) {
   return (
-    <AlertDialog open={open} onOpenChange={(next) => !next && onCancel()}>
-      <AlertDialog.Content size="sm">
-        <AlertDialog.Header>
-          <AlertDialog.Title>{title}</AlertDialog.Title>
-          <AlertDialog.Description>{description}</AlertDialog.Description>
-        </AlertDialog.Header>
-        <AlertDialog.Footer>
-          <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-          <AlertDialog.Action onClick={onConfirm}>Delete</AlertDialog.Action>
-        </AlertDialog.Footer>
-      </AlertDialog.Content>
-    </AlertDialog>
+    <ConfirmDialog open={open} title={title} description={description} confirmLabel="Delete" onConfirm={onConfirm} onClose={onCancel} />
   );
 }

@@ -5,7 +5,7 @@ import { CSS } from "@dnd-kit/utilities";
 import { useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { LabeledTooltip } from "@/components/primitives/Tooltip";
 import type { Scene, Shot } from "@/features/shotlist/data/shotlistRows";
@@ -181,24 +181,18 @@ export function DayStripRow(props: {
           )}
         </div>
       )}
-      <AlertDialog open={confirming} onOpenChange={setConfirming}>
-        <AlertDialog.Content>
-          <AlertDialog.Header>
-            <AlertDialog.Title>Remove scene strip?</AlertDialog.Title>
-          </AlertDialog.Header>
-          <AlertDialog.Body>
-            <AlertDialog.Description>
-              {shotCount === 1
-                ? `${name} has 1 shot on this day. Removing the strip will also remove that shot from this day; it will become Unscheduled.`
-                : `${name} has ${shotCount} shots on this day. Removing the strip will also remove those shots from this day; they will become Unscheduled.`}
-            </AlertDialog.Description>
-          </AlertDialog.Body>
-          <AlertDialog.Footer>
-            <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action onClick={props.onRemove}>Remove</AlertDialog.Action>
-          </AlertDialog.Footer>
-        </AlertDialog.Content>
-      </AlertDialog>
+      <ConfirmDialog
+        open={confirming}
+        title="Remove scene strip?"
+        description={
+          shotCount === 1
+            ? `${name} has 1 shot on this day. Removing the strip will also remove that shot from this day; it will become Unscheduled.`
+            : `${name} has ${shotCount} shots on this day. Removing the strip will also remove those shots from this day; they will become Unscheduled.`
+        }
+        confirmLabel="Remove"
+        onConfirm={props.onRemove}
+        onClose={() => setConfirming(false)}
+      />
     </div>
   );
 }

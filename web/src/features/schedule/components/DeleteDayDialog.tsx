@@ -1,5 +1,5 @@
 // "Delete shoot day?": removing a day sends its shots back to Unscheduled.
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 
 import { localDay } from "../model/stripboardDays";
 import type { ShootDay } from "../model/shootDays";
@@ -13,19 +13,13 @@ function deletionText(day: ShootDay | undefined): string {
 
 export function DeleteDayDialog(props: { open: boolean; day: ShootDay | undefined; onCancel(): void; onConfirm(): void }) {
   return (
-    <AlertDialog open={props.open} onOpenChange={(open) => !open && props.onCancel()}>
-      <AlertDialog.Content>
-        <AlertDialog.Header>
-          <AlertDialog.Title>Delete shoot day?</AlertDialog.Title>
-        </AlertDialog.Header>
-        <AlertDialog.Body>
-          <AlertDialog.Description>{deletionText(props.day)}</AlertDialog.Description>
-        </AlertDialog.Body>
-        <AlertDialog.Footer>
-          <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-          <AlertDialog.Action onClick={props.onConfirm}>Delete</AlertDialog.Action>
-        </AlertDialog.Footer>
-      </AlertDialog.Content>
-    </AlertDialog>
+    <ConfirmDialog
+      open={props.open}
+      title="Delete shoot day?"
+      description={deletionText(props.day)}
+      confirmLabel="Delete"
+      onConfirm={props.onConfirm}
+      onClose={props.onCancel}
+    />
   );
 }

@@ -3,7 +3,7 @@
 import { useState } from "react";
 
 import { Icon } from "@/components/icons/Icon";
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { ListRow } from "@/components/primitives/ListRow/ListRow";
 import { useProjectDocumentShares } from "../data/useProjectDocumentShares";
@@ -42,20 +42,14 @@ function RevokeDocumentLinkDialog({
   onClose: () => void;
 }) {
   return (
-    <AlertDialog open={share !== null} onOpenChange={(open) => (open ? undefined : onClose())}>
-      <AlertDialog.Content size="sm">
-        <AlertDialog.Header>
-          <AlertDialog.Title>Revoke this document link?</AlertDialog.Title>
-          <AlertDialog.Description>
-            Guests on “{share?.documentTitle}” lose access immediately. You can reactivate the link later.
-          </AlertDialog.Description>
-        </AlertDialog.Header>
-        <AlertDialog.Footer>
-          <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-          <AlertDialog.Action onClick={onConfirm}>Revoke link</AlertDialog.Action>
-        </AlertDialog.Footer>
-      </AlertDialog.Content>
-    </AlertDialog>
+    <ConfirmDialog
+      open={share !== null}
+      title="Revoke this document link?"
+      description={`Guests on “${share?.documentTitle ?? ""}” lose access immediately. You can reactivate the link later.`}
+      confirmLabel="Revoke link"
+      onConfirm={onConfirm}
+      onClose={onClose}
+    />
   );
 }
 

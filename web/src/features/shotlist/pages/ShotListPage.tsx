@@ -22,7 +22,7 @@ import { HorizontalScrollEdges } from "@/components/table/unified/HorizontalScro
 import { useHorizontalOverflow } from "@/components/table/unified/useHorizontalOverflow";
 import { useProjects } from "@/features/projects/data/ProjectsProvider";
 import { useProjectCast, type CastMember } from "@/features/people/data/useProjectCast";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useMenuAction } from "@/lib/desktop/menuActions/menuActionEvents";
 import { ManageFieldsDialog } from "../components/table/ManageFieldsDialog";
 import { ColumnSettingsPopover } from "../components/table/ColumnSettingsPopover";
@@ -789,7 +789,7 @@ export function ShotListPage({ projectId }: { projectId: string }) {
         onClose={() => setSceneDialog(null)}
         onSubmit={saveScene}
       />
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );
 }

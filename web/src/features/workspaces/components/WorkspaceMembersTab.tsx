@@ -7,7 +7,7 @@ import { toast } from "@/lib/toast/toastStore";
 import { Button } from "@/components/primitives/Button/Button";
 import { Input } from "@/components/primitives/Input/Input";
 import { useWorkspaceRoster } from "../data/useWorkspaceRoster";
-import { ConfirmDialog, type ConfirmQuestion } from "./ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "./QuestionDialog";
 import { RoleSelect } from "./RoleSelect";
 import { MemberRow, PendingRow } from "./RosterRows";
 import { Placeholder, SectionHeading, SettingsCard } from "./SettingsCard";
@@ -109,7 +109,7 @@ export function WorkspaceMembersTab() {
           </SettingsCard>
         </>
       )}
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );
 }

@@ -4,7 +4,7 @@ import { plural } from "@/lib/util/plural";
 import { useRef, useState } from "react";
 import { toast } from "sonner";
 
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { FilePicker, type FilePickerHandle } from "@/components/primitives/FilePicker/FilePicker";
 import { SearchField } from "@/components/primitives/Search";
@@ -117,31 +117,19 @@ export function CatalogItemsTab() {
           onClose={() => setForm({ kind: "none" })}
         />
       ) : null}
-      <AlertDialog open={deleting !== null} onOpenChange={(open) => !open && setDeleting(null)}>
-        <AlertDialog.Content>
-          <AlertDialog.Header>
-            <AlertDialog.Title>Delete catalog item</AlertDialog.Title>
-          </AlertDialog.Header>
-          <AlertDialog.Body>
-            <AlertDialog.Description>
-              This will permanently remove the item and cascade to aliases, contributions, and consensus data.
-            </AlertDialog.Description>
-          </AlertDialog.Body>
-          <AlertDialog.Footer>
-            <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action
-              onClick={() => {
-                if (!deleting) return;
-                remove.mutate(deleting.id);
-                // The form of a deleted item would only fail to save.
-                setForm((current) => (current.kind === "edit" && current.item.id === deleting.id ? { kind: "none" } : current));
-              }}
-            >
-              Delete
-            </AlertDialog.Action>
-          </AlertDialog.Footer>
-        </AlertDialog.Content>
-      </AlertDialog>
+      <ConfirmDialog
+        open={deleting !== null}
+        title="Delete catalog item"
+        description="This will permanently remove the item and cascade to aliases, contributions, and consensus data."
+        confirmLabel="Delete"
+        onConfirm={() => {
+          if (!deleting) return;
+          remove.mutate(deleting.id);
+          // The form of a deleted item would only fail to save.
+          setForm((current) => (current.kind === "edit" && current.item.id === deleting.id ? { kind: "none" } : current));
+        }}
+        onClose={() => setDeleting(null)}
+      />
       <ImportPreviewModal file={imported} onClose={() => setImported(null)} />
     </div>
   );

@@ -2,7 +2,7 @@
 // blocks that hold authored content) and settings.
 import { useState, type ReactNode } from "react";
 
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import {
   ContextMenu,
   ContextMenuContent,
@@ -73,22 +73,14 @@ export function BlockContextMenu({
           <ContextMenuItem onSelect={actions.onSettings}>Block settings</ContextMenuItem>
         </ContextMenuContent>
       </ContextMenu>
-      <AlertDialog open={confirming} onOpenChange={setConfirming}>
-        <AlertDialog.Content>
-          <AlertDialog.Header>
-            <AlertDialog.Title>{`Delete this ${label} block?`}</AlertDialog.Title>
-          </AlertDialog.Header>
-          <AlertDialog.Body>
-            <AlertDialog.Description>
-              The block's authored content will be removed. You can re-add an empty block from the library afterwards.
-            </AlertDialog.Description>
-          </AlertDialog.Body>
-          <AlertDialog.Footer>
-            <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action onClick={actions.onDelete}>Delete block</AlertDialog.Action>
-          </AlertDialog.Footer>
-        </AlertDialog.Content>
-      </AlertDialog>
+      <ConfirmDialog
+        open={confirming}
+        title={`Delete this ${label} block?`}
+        description="The block's authored content will be removed. You can re-add an empty block from the library afterwards."
+        confirmLabel="Delete block"
+        onConfirm={actions.onDelete}
+        onClose={() => setConfirming(false)}
+      />
     </>
   );
 }

@@ -8,7 +8,7 @@ import { openExternal } from "@/lib/desktop/externalLinks";
 import { copyText } from "@/lib/util/clipboard";
 import { PanelSectionHeader } from "@/features/collaborators/components/PanelParts";
 import { ShareLinkRow, ShareLinkRowSkeleton } from "@/features/collaborators/components/ShareLinkRow";
-import { ConfirmDialog, type ConfirmQuestion } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog, type ConfirmQuestion } from "@/features/workspaces/components/QuestionDialog";
 import { useShareLinks } from "../data/useShareLinks";
 import { shareExpiryNote } from "../model/shareDates";
 import { DEFAULT_SHARE_PERMISSION, PERMISSION_LABELS, type ShareGuest, type SharePermission } from "../model/shareLink";
@@ -149,7 +149,7 @@ export function DocumentSharePanel({ config, presentationLinkSuffix, onClose }: 
           </Button>
         </div>
       ) : null}
-      <ConfirmDialog question={question} onClose={() => setQuestion(null)} />
+      <QuestionDialog question={question} onClose={() => setQuestion(null)} />
     </div>
   );
 }

@@ -4,7 +4,7 @@ import { useState } from "react";
 import { useNavigate } from "react-router-dom";
 
 import { Icon } from "@/components/icons/Icon";
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { Input } from "@/components/primitives/Input";
 import { Popover, PopoverContent, PopoverTrigger } from "@/components/primitives/Popover";
@@ -132,30 +132,18 @@ export function RosterPersonPicker(props: {
           )}
         </PopoverContent>
       </Popover>
-      <AlertDialog open={confirming !== null} onOpenChange={(next) => !next && setConfirming(null)}>
-        <AlertDialog.Content>
-          <AlertDialog.Header>
-            <AlertDialog.Title>{`Assign unavailable ${kind}?`}</AlertDialog.Title>
-          </AlertDialog.Header>
-          <AlertDialog.Body>
-            <AlertDialog.Description>
-              {`This ${texts.member} is marked unavailable for this day. Assigning them anyway won't change their availability status. You may want to confirm with them first.`}
-            </AlertDialog.Description>
-          </AlertDialog.Body>
-          <AlertDialog.Footer>
-            <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-            <AlertDialog.Action
-              variant="primary"
-              onClick={() => {
-                if (confirming) pick(confirming);
-                setConfirming(null);
-              }}
-            >
-              Assign anyway
-            </AlertDialog.Action>
-          </AlertDialog.Footer>
-        </AlertDialog.Content>
-      </AlertDialog>
+      <ConfirmDialog
+        open={confirming !== null}
+        title={`Assign unavailable ${kind}?`}
+        description={`This ${texts.member} is marked unavailable for this day. Assigning them anyway won't change their availability status. You may want to confirm with them first.`}
+        confirmLabel="Assign anyway"
+        tone="primary"
+        onConfirm={() => {
+          if (confirming) pick(confirming);
+          setConfirming(null);
+        }}
+        onClose={() => setConfirming(null)}
+      />
     </>
   );
 }

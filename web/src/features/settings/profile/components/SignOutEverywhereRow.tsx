@@ -2,7 +2,7 @@
 import { useState } from "react";
 
 import { useAuth } from "@/lib/auth/AuthProvider";
-import { ConfirmDialog } from "@/features/workspaces/components/ConfirmDialog";
+import { QuestionDialog } from "@/features/workspaces/components/QuestionDialog";
 import { AuthRow } from "./AuthRow";
 
 export function SignOutEverywhereRow() {
@@ -18,7 +18,7 @@ export function SignOutEverywhereRow() {
         editing={false}
         onEdit={() => setAsking(true)}
       />
-      <ConfirmDialog
+      <QuestionDialog
         question={
           asking
             ? {

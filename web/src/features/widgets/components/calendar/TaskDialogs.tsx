@@ -1,7 +1,7 @@
 // The calendar's two task dialogs: editing an item, and confirming its deletion.
 import { useState } from "react";
 
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 import { Button } from "@/components/primitives/Button";
 import { Modal } from "@/components/primitives/Modal";
 import type { ProjectTask } from "../../model/schedule";
@@ -68,21 +68,13 @@ export function DeleteTaskDialog({
   onClose: () => void;
 }) {
   return (
-    <AlertDialog open={task !== null} onOpenChange={(open) => !open && onClose()}>
-      <AlertDialog.Content>
-        <AlertDialog.Header>
-          <AlertDialog.Title>Delete this item?</AlertDialog.Title>
-        </AlertDialog.Header>
-        <AlertDialog.Body>
-          <AlertDialog.Description>This cannot be undone.</AlertDialog.Description>
-        </AlertDialog.Body>
-        <AlertDialog.Footer>
-          <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-          <AlertDialog.Action variant="destructive" onClick={() => task && mutations.deleteTask.mutate(task.id, { onSuccess: onClose })}>
-            Delete
-          </AlertDialog.Action>
-        </AlertDialog.Footer>
-      </AlertDialog.Content>
-    </AlertDialog>
+    <ConfirmDialog
+      open={task !== null}
+      title="Delete this item?"
+      description="This cannot be undone."
+      confirmLabel="Delete"
+      onConfirm={() => task && mutations.deleteTask.mutate(task.id, { onSuccess: onClose })}
+      onClose={onClose}
+    />
   );
 }

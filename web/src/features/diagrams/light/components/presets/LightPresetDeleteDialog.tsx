@@ -1,7 +1,7 @@
 // Asks before a preset is deleted. Lights set from it keep their name and settings.
 import { useState } from "react";
 
-import { AlertDialog } from "@/components/primitives/AlertDialog";
+import { ConfirmDialog } from "@/components/primitives/ConfirmDialog";
 
 import { useLightPresets } from "../../data/useLightPresets";
 import type { LightPreset } from "../../model/lightPresets";
@@ -28,36 +28,20 @@ export function LightPresetDeleteDialog({ preset, onClose, onReturnFocus }: Ligh
     }
   };
   return (
-    <AlertDialog open onOpenChange={(open) => !open && onClose()}>
-      <AlertDialog.Content
-        {...KEEP_KEYS_FROM_CANVAS}
-        onCloseAutoFocus={(event) => {
-          event.preventDefault();
-          onReturnFocus();
-        }}
-      >
-        <AlertDialog.Header>
-          <AlertDialog.Title>{`Delete the preset ${preset.name}?`}</AlertDialog.Title>
-        </AlertDialog.Header>
-        <AlertDialog.Body>
-          <AlertDialog.Description>
-            It is removed from your presets. Diagrams that use it are not affected: every light keeps its name and its settings.
-          </AlertDialog.Description>
-        </AlertDialog.Body>
-        <AlertDialog.Footer>
-          <AlertDialog.Cancel>Cancel</AlertDialog.Cancel>
-          <AlertDialog.Action
-            disabled={deleting}
-            onClick={(event) => {
-              // The dialog closes itself only once the preset is gone.
-              event.preventDefault();
-              void confirm();
-            }}
-          >
-            Delete
-          </AlertDialog.Action>
-        </AlertDialog.Footer>
-      </AlertDialog.Content>
-    </AlertDialog>
+    <ConfirmDialog
+      open
+      {...KEEP_KEYS_FROM_CANVAS}
+      onCloseAutoFocus={(event) => {
+        event.preventDefault();
+        onReturnFocus();
+      }}
+      title={`Delete the preset ${preset.name}?`}
+      description="It is removed from your presets. Diagrams that use it are not affected: every light keeps its name and its settings."
+      confirmLabel="Delete"
+      // The dialog closes only once the preset is gone.
+      busy={deleting}
+      onConfirm={() => void confirm()}
+      onClose={onClose}
+    />
   );
 }
