@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -28,24 +28,11 @@ after(async () => {
 
 // A project with a working version, one scene and one shot in it.
 async function shotListProject(title) {
-  const projectId = await projectWithMembers(stack.backend, director, title, [{ user: viewer, role: 'viewer' }]);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN', position: 1000 }).select('id').single());
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '1A',
-        description: 'Kettle boils',
-        position: 1000,
-      })
-      .select('id')
-      .single(),
-  );
-  return { projectId, versionId: version.id, sceneId: scene.id, shotId: shot.id };
+  return projectWithShot(stack.backend, director, title, {
+    members: [{ user: viewer, role: 'viewer' }],
+    scene: { name: 'KITCHEN' },
+    shot: { shot_number: '1A', description: 'Kettle boils' },
+  });
 }
 
 // The shot's stored row once `check` holds for it, read again every 200 ms for up to a minute.

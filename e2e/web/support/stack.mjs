@@ -103,10 +103,12 @@ export async function projectWithMembers(backend, owner, title, members = []) {
 }
 
 // A project of `owner` with a working version and one scene holding one shot; `scene` and `shot`
-// add columns to theirs or change them.
-export async function projectWithShot(backend, owner, title, { scene = {}, shot = {} } = {}) {
+// add columns to theirs or change them. `shots` gives several shots instead, in order (each placed
+// after the one before unless it says its own position), and `members` are added as for
+// `projectWithMembers`.
+export async function projectWithShot(backend, owner, title, { members = [], scene = {}, shot = {}, shots = [shot] } = {}) {
   const admin = backend.serviceClient();
-  const projectId = await projectWithMembers(backend, owner, title);
+  const projectId = await projectWithMembers(backend, owner, title, members);
   const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
   const sceneRow = ok(
     await admin
@@ -115,12 +117,11 @@ export async function projectWithShot(backend, owner, title, { scene = {}, shot 
       .select('id')
       .single(),
   );
-  const shotRow = ok(
-    await admin
-      .from('shots')
-      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: sceneRow.id, position: 1000, ...shot })
-      .select('id')
-      .single(),
-  );
-  return { projectId, versionId: version.id, sceneId: sceneRow.id, shotId: shotRow.id };
+  // One insert a shot, so the ids come back in the order given.
+  const shotIds = [];
+  for (const [index, columns] of shots.entries()) {
+    const row = { project_id: projectId, version_id: version.id, shotlist_scene_id: sceneRow.id, position: (index + 1) * 1000, ...columns };
+    shotIds.push(ok(await admin.from('shots').insert(row).select('id').single()).id);
+  }
+  return { projectId, versionId: version.id, sceneId: sceneRow.id, shotId: shotIds[0], shotIds };
 }
