@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -26,13 +26,14 @@ after(async () => {
   await stack?.stop();
 });
 
-// A project with a working version, one scene and one shot in it.
-async function shotListProject(title) {
-  return projectWithShot(stack.backend, director, title, {
+// A project with a working version and a KITCHEN scene holding shot 1A, then `moreScenes`; the
+// viewer reads it.
+async function shotListProject(title, moreScenes = []) {
+  const kitchen = { name: 'KITCHEN', shots: [{ shot_number: '1A', description: 'Kettle boils' }] };
+  const { sceneIds, shotIds, ...ids } = await projectWithScenes(stack.backend, director, title, [kitchen, ...moreScenes], {
     members: [{ user: viewer, role: 'viewer' }],
-    scene: { name: 'KITCHEN' },
-    shot: { shot_number: '1A', description: 'Kettle boils' },
   });
+  return { ...ids, sceneId: sceneIds[0], shotId: shotIds[0] };
 }
 
 // The shot's stored row once `check` holds for it, read again every 200 ms for up to a minute.
@@ -220,15 +221,9 @@ test('a saved version is restored after the shot list changed, and the state bef
 });
 
 test('a viewer reads the values without editors, and a public link shows only its scenes', async () => {
-  const { projectId, versionId } = await shotListProject('Public Scenes');
-  const road = ok(
-    await admin.from('scenes').insert({ project_id: projectId, name: 'ROAD', setting: 'EXT', position: 2000 }).select('id').single(),
-  );
-  ok(
-    await admin
-      .from('shots')
-      .insert({ project_id: projectId, version_id: versionId, shotlist_scene_id: road.id, shot_number: '2A', description: 'Car passes' }),
-  );
+  const { projectId } = await shotListProject('Public Scenes', [
+    { name: 'ROAD', setting: 'EXT', shots: [{ shot_number: '2A', description: 'Car passes' }] },
+  ]);
 
   const page = await openShotList(viewer, projectId);
   await page.getByText('Kettle boils').waitFor();
