@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -33,24 +33,13 @@ after(async () => {
 
 // GALLEY (one 45-minute shot) and PIER (one 1-hour shot) on day 1 with lunch between them.
 async function plannedProject() {
-  const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const [galley, pier] = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'GALLEY', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'PIER', setting: 'EXT', time_of_day: 'Day', position: 2000 },
-      ])
-      .select('id, name')
-      .order('position'),
-  );
-  ok(
-    await admin.from('shots').insert([
-      { project_id: projectId, version_id: version.id, shotlist_scene_id: galley.id, shot_number: '1A', duration: '0:45:00', position: 0 },
-      { project_id: projectId, version_id: version.id, shotlist_scene_id: pier.id, shot_number: '2A', duration: '1:00:00', position: 1 },
-    ]),
-  );
+  const {
+    projectId,
+    sceneIds: [galley, pier],
+  } = await projectWithScenes(stack.backend, producer, 'Low Tide', [
+    { name: 'GALLEY', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:45:00' }] },
+    { name: 'PIER', setting: 'EXT', time_of_day: 'Day', shots: [{ shot_number: '2A', duration: '1:00:00' }] },
+  ]);
   const day = ok(
     await admin
       .from('shoot_days')
@@ -59,9 +48,9 @@ async function plannedProject() {
       .single(),
   );
   const rpc = async (name, args) => ok(await producerClient.rpc(name, { p_project_id: projectId, ...args }));
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: galley.id });
+  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: galley });
   await rpc('add_event_to_day', { p_shoot_day_id: day.id, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 30 });
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: pier.id });
+  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: pier });
   return { projectId, dayId: day.id };
 }
 

@@ -9,7 +9,7 @@ import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -34,26 +34,11 @@ const notesWith = (meta) => `<RK_CALLSHEET_V5>${JSON.stringify(meta)}</RK_CALLSH
 
 // GALLEY (one 45-minute shot) then lunch, called at 06:30; MARA on the sheet, a gaffer on the crew.
 async function draftedSheet() {
-  const projectId = await projectWithMembers(stack.backend, editor, 'Low Tide', [{ user: viewer, role: 'viewer' }]);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const galley = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, name: 'GALLEY', setting: 'INT', time_of_day: 'Day', position: 1000 })
-      .select('id')
-      .single(),
-  );
-  ok(
-    await admin.from('shots').insert({
-      project_id: projectId,
-      version_id: version.id,
-      shotlist_scene_id: galley.id,
-      shot_number: '1A',
-      description: 'Kettle boils over',
-      duration: '0:45:00',
-      position: 0,
-    }),
-  );
+  const { projectId, sceneId: galleyId } = await projectWithShot(stack.backend, editor, 'Low Tide', {
+    members: [{ user: viewer, role: 'viewer' }],
+    scene: { name: 'GALLEY', setting: 'INT', time_of_day: 'Day' },
+    shot: { shot_number: '1A', description: 'Kettle boils over', duration: '0:45:00' },
+  });
   const mara = ok(
     await admin
       .from('project_cast')
@@ -67,7 +52,7 @@ async function draftedSheet() {
     totalDays: 5,
     announcements: 'Tide tables at the gate',
     schedule: [
-      { id: 'i1', type: 'scene', sceneId: galley.id, label: 'GALLEY', durationMinutes: 30, sceneNumberDisplay: '4A' },
+      { id: 'i1', type: 'scene', sceneId: galleyId, label: 'GALLEY', durationMinutes: 30, sceneNumberDisplay: '4A' },
       { id: 'i2', type: 'lunch', label: 'Lunch', durationMinutes: 30 },
     ],
     talentCalls: [{ castId: mara.id, callTime: '07:15', pickupTime: '', hmuTime: '', status: 'W' }],

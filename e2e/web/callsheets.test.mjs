@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -28,42 +28,14 @@ after(async () => {
 // KITCHEN (one 45-minute shot) and HARBOUR (one 1-hour shot, with MARA in it) on day 1, lunch
 // between them, called at 06:30; a second day after it.
 async function plannedProject() {
-  const projectId = await projectWithMembers(stack.backend, planner, 'Night Ferry');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const [kitchen, harbour] = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id, name')
-      .order('position'),
-  );
-  const shots = ok(
-    await admin
-      .from('shots')
-      .insert([
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: kitchen.id,
-          shot_number: '1A',
-          duration: '0:45:00',
-          position: 0,
-        },
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: harbour.id,
-          shot_number: '2A',
-          duration: '1:00:00',
-          position: 1,
-        },
-      ])
-      .select('id, shot_number')
-      .order('position'),
-  );
+  const {
+    projectId,
+    sceneIds: [kitchen, harbour],
+    shotIds: [, harbourShot],
+  } = await projectWithScenes(stack.backend, planner, 'Night Ferry', [
+    { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:45:00' }] },
+    { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', shots: [{ shot_number: '2A', duration: '1:00:00' }] },
+  ]);
   const mara = ok(
     await admin
       .from('project_cast')
@@ -71,7 +43,7 @@ async function plannedProject() {
       .select('id')
       .single(),
   );
-  ok(await admin.from('shot_cast_links').insert({ project_id: projectId, shot_id: shots[1].id, cast_id: mara.id }));
+  ok(await admin.from('shot_cast_links').insert({ project_id: projectId, shot_id: harbourShot, cast_id: mara.id }));
   const [day] = ok(
     await admin
       .from('shoot_days')
@@ -83,9 +55,9 @@ async function plannedProject() {
       .order('date'),
   );
   const rpc = async (name, args) => ok(await plannerClient.rpc(name, { p_project_id: projectId, ...args }));
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: kitchen.id });
+  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: kitchen });
   const lunch = await rpc('add_event_to_day', { p_shoot_day_id: day.id, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 30 });
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: harbour.id });
+  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: harbour });
   return { projectId, dayId: day.id, lunchId: lunch.id, rpc };
 }
 

@@ -11,7 +11,7 @@ import { after, afterEach, before, test } from 'node:test';
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser } from './support/stack.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
 const PNG = await readFile(new URL('../../web/public/icon-192.png', import.meta.url));
@@ -40,28 +40,13 @@ afterEach(() => closeContexts(browser));
 
 // A project with a working version, one scene holding shots 1A and 1B, and an empty board.
 async function projectBoard(title) {
-  const projectId = await projectWithMembers(stack.backend, ann, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'QUAY', position: 1000 }).select('id').single());
-  const shots = ok(
-    await admin
-      .from('shots')
-      .insert(
-        [
-          ['1A', 'Wide', 'Nets hauled in'],
-          ['1B', 'Insert', 'Knot tightens'],
-        ].map(([shot_number, type, description], index) => ({
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: scene.id,
-          shot_number,
-          type,
-          description,
-          position: (index + 1) * 1000,
-        })),
-      )
-      .select('id, shot_number'),
-  );
+  const { projectId, sceneId, shotIds } = await projectWithShot(stack.backend, ann, title, {
+    scene: { name: 'QUAY' },
+    shots: [
+      { shot_number: '1A', type: 'Wide', description: 'Nets hauled in' },
+      { shot_number: '1B', type: 'Insert', description: 'Knot tightens' },
+    ],
+  });
   const board = ok(
     await admin
       .from('documents')
@@ -69,8 +54,9 @@ async function projectBoard(title) {
       .select('id')
       .single(),
   );
-  const shotId = (number) => shots.find((shot) => shot.shot_number === number).id;
-  return { projectId, sceneId: scene.id, shotId, boardId: board.id };
+  const byNumber = { '1A': shotIds[0], '1B': shotIds[1] };
+  const shotId = (number) => byNumber[number];
+  return { projectId, sceneId, shotId, boardId: board.id };
 }
 
 async function openBoard(projectId, boardId, storage = {}) {

@@ -12,7 +12,7 @@ import { promisify } from 'node:util';
 import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
 import { savedDownload } from './support/downloads.mjs';
 import { ok } from './support/rows.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithMembers, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { importFromWeb } from './support/webPackages.mjs';
 
 const run = promisify(execFile);
@@ -31,22 +31,30 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'bundler');
-  projectId = await projectWithMembers(stack.backend, owner, 'Night Ferry');
+  const project = await projectWithScenes(stack.backend, owner, 'Night Ferry', [
+    {
+      name: 'Ferry deck',
+      setting: 'INT',
+      time_of_day: 'Night',
+      location_name: 'Ferry',
+      shots: [{ shot_number: '1A', description: 'Rail at night' }],
+    },
+    {
+      name: 'Pier',
+      setting: 'EXT',
+      time_of_day: 'Dawn',
+      location_name: 'Harbour',
+      shots: [{ shot_number: '2A', description: 'Ropes thrown' }],
+    },
+  ]);
+  projectId = project.projectId;
+  const shots = project.shotIds;
   const insert = async (table, rows) => {
     const { data, error } = await admin.from(table).insert(rows).select('id');
     assert.ifError(error);
     return data.map((row) => row.id);
   };
   await insert('scripts', { project_id: projectId, raw_content: SCREENPLAY, created_by: owner.userId });
-  const [versionId] = await insert('shotlist_versions', { project_id: projectId, label: 'Main', is_active: true });
-  const [deck, pier] = await insert('scenes', [
-    { project_id: projectId, name: 'Ferry deck', setting: 'INT', time_of_day: 'Night', location_name: 'Ferry', position: 1 },
-    { project_id: projectId, name: 'Pier', setting: 'EXT', time_of_day: 'Dawn', location_name: 'Harbour', position: 2 },
-  ]);
-  const shots = await insert('shots', [
-    { project_id: projectId, version_id: versionId, shotlist_scene_id: deck, shot_number: '1A', description: 'Rail at night', position: 1 },
-    { project_id: projectId, version_id: versionId, shotlist_scene_id: pier, shot_number: '2A', description: 'Ropes thrown', position: 2 },
-  ]);
   const [castId] = await insert('project_cast', { project_id: projectId, character_name: 'Mara', actor_name: 'Ida Voss' });
   await insert('shot_cast_links', { project_id: projectId, shot_id: shots[0], cast_id: castId });
   const [fieldId] = await insert('shot_custom_fields', { project_id: projectId, key: 'weather_1', label: 'Weather', position: 1 });

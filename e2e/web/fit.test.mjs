@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 import { ok } from './support/rows.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let owner;
@@ -25,8 +25,7 @@ before(async () => {
   stack = await startStack();
   const admin = stack.backend.serviceClient();
   owner = await signedInUser(stack.backend, 'fit-owner');
-  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights At Low Tide');
-  await withShotList(projectId);
+  projectId = await projectWithShotList(owner);
   ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
   const day = ok(
     await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
@@ -48,21 +47,13 @@ before(async () => {
   ).id;
 });
 
-// A shot list of one scene with one shot.
-async function withShotList(id) {
-  const admin = stack.backend.serviceClient();
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: id, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: id, name: 'LIGHTHOUSE STAIRS', position: 1000 }).select('id').single());
-  ok(
-    await admin.from('shots').insert({
-      project_id: id,
-      version_id: version.id,
-      shotlist_scene_id: scene.id,
-      shot_number: '1A',
-      description: 'The keeper climbs towards the lamp room',
-      position: 1000,
-    }),
-  );
+// A project of `user` whose shot list has one scene with one shot.
+async function projectWithShotList(user) {
+  const { projectId: id } = await projectWithShot(stack.backend, user, 'Harbour Lights At Low Tide', {
+    scene: { name: 'LIGHTHOUSE STAIRS' },
+    shot: { shot_number: '1A', description: 'The keeper climbs towards the lamp room' },
+  });
+  return id;
 }
 
 after(async () => {
@@ -266,8 +257,7 @@ for (const { table, storage, area, label } of [
     { timeout: 120_000 },
     async () => {
       const user = await signedInUser(stack.backend, `fit-${table}`);
-      const tableProject = await projectWithMembers(stack.backend, user, 'Harbour Lights At Low Tide');
-      await withShotList(tableProject);
+      const tableProject = await projectWithShotList(user);
       const page = await signedInPage(stack, user, storage);
       await page.setViewportSize({ width: 1440, height: 800 });
       try {

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -32,33 +32,13 @@ after(async () => {
 
 // A day that starts with a 30-minute lunch and then shoots one scene of two shots.
 async function dayWithLunch(title) {
-  const projectId = await projectWithMembers(stack.backend, owner, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'HARBOUR', position: 0 }).select('id').single());
-  const shots = ok(
-    await admin
-      .from('shots')
-      .insert([
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: scene.id,
-          shot_number: '1A',
-          description: 'Ferry arrives',
-          position: 0,
-        },
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: scene.id,
-          shot_number: '1B',
-          description: 'Deckhand waves',
-          position: 1,
-        },
-      ])
-      .select('id')
-      .order('position'),
-  );
+  const { projectId, sceneId, shotIds } = await projectWithShot(stack.backend, owner, title, {
+    scene: { name: 'HARBOUR' },
+    shots: [
+      { shot_number: '1A', description: 'Ferry arrives' },
+      { shot_number: '1B', description: 'Deckhand waves' },
+    ],
+  });
   const day = ok(
     await admin
       .from('shoot_days')
@@ -73,11 +53,11 @@ async function dayWithLunch(title) {
       .select('id')
       .single(),
   );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: scene.id, order_index: 1 }));
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: sceneId, order_index: 1 }));
   ok(
     await admin
       .from('shoot_day_shots')
-      .insert(shots.map((shot, position) => ({ project_id: projectId, shoot_day_id: day.id, shot_id: shot.id, position }))),
+      .insert(shotIds.map((shotId, position) => ({ project_id: projectId, shoot_day_id: day.id, shot_id: shotId, position }))),
   );
   return { projectId, dayId: day.id, lunchId: lunch.id };
 }

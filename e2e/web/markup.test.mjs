@@ -12,7 +12,7 @@ import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser } from './support/stack.mjs';
 
 const PDF = await readFile(new URL('./fixtures/script/harbour-watch.pdf', import.meta.url));
 
@@ -59,9 +59,7 @@ test('a markup lays out its pages once, and its marks become reviewed shots', { 
   const { backend, site } = stack;
   const admin = backend.serviceClient();
   const ann = await signedInUser(backend, 'ann');
-  const projectId = await projectWithMembers(backend, ann, 'Harbour Watch');
-  ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
-  ok(await admin.from('scenes').insert({ project_id: projectId, name: '1 EXT. HARBOUR - DAWN', position: 1000 }));
+  const { projectId } = await projectWithScenes(backend, ann, 'Harbour Watch', [{ name: '1 EXT. HARBOUR - DAWN' }]);
   const source = `${projectId}/source/harbour.pdf`;
   ok(await admin.storage.from('markup-pages').upload(source, PDF, { contentType: 'application/pdf' }));
   const markup = ok(

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack, sessionKey } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser, startStack, sessionKey } from './support/stack.mjs';
 import { recordToasts, recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -62,24 +62,8 @@ function recordWrites(page, writes) {
 }
 
 // A project of the user's with one shot in it.
-async function projectWithShot(user) {
-  const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  assert.ifError(workspace.error);
-  const project = await admin
-    .from('projects')
-    .insert({ user_id: user.userId, workspace_id: workspace.data.id, title: 'Harbour Night' })
-    .select('id')
-    .single();
-  assert.ifError(project.error);
-  const shot = await admin
-    .from('shots')
-    .insert({ project_id: project.data.id, shot_number: '1A', description: 'Wide' })
-    .select('id')
-    .single();
-  assert.ifError(shot.error);
-  return { projectId: project.data.id, shotId: shot.data.id };
-}
+const projectWithOneShot = (user) =>
+  projectWithShot(stack.backend, user, 'Harbour Night', { shot: { shot_number: '1A', description: 'Wide' } });
 
 async function shotDescription(shotId) {
   const { data, error } = await stack.backend.serviceClient().from('shots').select('description').eq('id', shotId).single();
@@ -189,7 +173,7 @@ test('three writes queued offline survive a reload and arrive once each', { time
 
 test('two tabs of one user send each queued write once and report the sync once', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'twotabs');
-  const fixture = await projectWithShot(user);
+  const fixture = await projectWithOneShot(user);
   const tabs = [await openTab(user), await openTab(user)];
   const writes = [];
   for (const tab of tabs) {
@@ -215,7 +199,7 @@ test('two tabs of one user send each queued write once and report the sync once'
 
 test('a tab that closes mid-replay leaves no write to be sent twice', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'closing');
-  const fixture = await projectWithShot(user);
+  const fixture = await projectWithOneShot(user);
   const writes = [];
   const first = await openTab(user, async (tab) => recordWrites(tab, writes));
   await enqueueUpdateAndActivity(first, fixture);
@@ -253,7 +237,7 @@ test('a tab that closes mid-replay leaves no write to be sent twice', { timeout:
 
 test('a database function whose answer the network lost is not run again', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'lostanswer');
-  const { projectId } = await projectWithShot(user);
+  const { projectId } = await projectWithOneShot(user);
   const page = await openTab(user);
   await recordToasts(page);
   // The first call runs on the backend, and the connection drops before the tab hears back. Set
@@ -302,7 +286,7 @@ test('a replay where some writes fail and others succeed tells the user both', {
 
 test('going offline shows the banner at once, with its icon and the age of the data', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'banner');
-  const { projectId } = await projectWithShot(user);
+  const { projectId } = await projectWithOneShot(user);
   const page = await signedInPage(stack, user);
   await page.clock.install();
   // An icon the overview fetches on first use is still on its way when the network goes.
@@ -361,7 +345,7 @@ test('going offline shows the banner at once, with its icon and the age of the d
 
 test('the script page, whose lists are not kept offline, still tells the age of the data it shows', { timeout: 120_000 }, async () => {
   const user = await signedInUser(stack.backend, 'banner-schedule');
-  const { projectId } = await projectWithShot(user);
+  const { projectId } = await projectWithOneShot(user);
   const page = await signedInPage(stack, user);
   await page.clock.install();
   await page.goto(`${stack.site.url}/project/${projectId}/script`);

@@ -4,47 +4,25 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
+import { projectWithScenes, signedInUser, startStack, signedInPage } from './support/stack.mjs';
 
 let stack;
 let user;
-let project;
-const rows = {};
+let projectId;
+let dinerId;
+let craneId;
 
 before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'palette');
-  const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  const created = await admin
-    .from('projects')
-    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Harbour Lights' })
-    .select()
-    .single();
-  assert.equal(created.error, null);
-  project = created.data;
-  const scenes = await admin
-    .from('scenes')
-    .insert([
-      { project_id: project.id, name: 'Lighthouse at dusk', position: 1 },
-      { project_id: project.id, name: 'Diner at night', position: 2 },
-    ])
-    .select();
-  assert.equal(scenes.error, null);
-  rows.diner = scenes.data.find((scene) => scene.position === 2);
-  const shot = await admin
-    .from('shots')
-    .insert({
-      project_id: project.id,
-      shotlist_scene_id: rows.diner.id,
-      shot_number: '2C',
-      description: 'Crane down onto the neon sign',
-      lens: '24mm',
-    })
-    .select()
-    .single();
-  assert.equal(shot.error, null);
-  rows.crane = shot.data;
+  ({
+    projectId,
+    sceneIds: [, dinerId],
+    shotIds: [craneId],
+  } = await projectWithScenes(stack.backend, user, 'Harbour Lights', [
+    { name: 'Lighthouse at dusk' },
+    { name: 'Diner at night', shots: [{ shot_number: '2C', description: 'Crane down onto the neon sign', lens: '24mm' }] },
+  ]));
 });
 
 after(async () => {
@@ -65,7 +43,7 @@ test(
   async () => {
     const page = await signedInPage(stack, user);
     try {
-      await page.goto(`${stack.site.url}/project/${project.id}`);
+      await page.goto(`${stack.site.url}/project/${projectId}`);
       let input = await openPalette(page);
       assert.equal(await page.getByText('Quick actions').count(), 1);
 
@@ -74,7 +52,7 @@ test(
       await scene.waitFor();
       assert.match(await scene.innerText(), /Shot list · Diner at night · Scene 2/);
       await scene.click();
-      await page.waitForURL(`**/project/${project.id}/shotlist?focusType=scene&focusId=${rows.diner.id}`);
+      await page.waitForURL(`**/project/${projectId}/shotlist?focusType=scene&focusId=${dinerId}`);
       assert.equal(await page.getByTestId('command-island').getAttribute('data-rk-mode'), 'status');
 
       input = await openPalette(page);
@@ -83,7 +61,7 @@ test(
       await shot.waitFor();
       assert.match(await shot.innerText(), /Scene 2 · Diner at night · Lens 24mm/);
       await input.press('Enter');
-      await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
+      await page.waitForURL(`**/project/${projectId}/shotlist?focusType=shot&focusId=${craneId}`);
 
       // Escape closes the palette without reaching the page; with the palette closed it does.
       await page.evaluate(() => {
@@ -115,14 +93,14 @@ test(
 test('Ctrl+Enter opens the first result in a new window that cannot reach back into this one', { timeout: 180_000 }, async () => {
   const page = await signedInPage(stack, user);
   try {
-    await page.goto(`${stack.site.url}/project/${project.id}`);
+    await page.goto(`${stack.site.url}/project/${projectId}`);
     const input = await openPalette(page);
     await input.fill('lighthouse');
     await page.getByRole('option', { name: /Lighthouse at dusk/ }).waitFor();
     const [popup] = await Promise.all([page.context().waitForEvent('page'), input.press('Control+Enter')]);
     await popup.waitForURL(/\/shotlist\?focusType=scene&focusId=/);
     assert.equal(await popup.evaluate(() => window.opener), null);
-    assert.match(page.url(), new RegExp(`/project/${project.id}$`));
+    assert.match(page.url(), new RegExp(`/project/${projectId}$`));
     await popup.close();
   } finally {
     await page.close();
@@ -132,12 +110,12 @@ test('Ctrl+Enter opens the first result in a new window that cannot reach back i
 test('with desktop tabs switched on, Ctrl+Enter opens the result as a tab of this window', { timeout: 180_000 }, async () => {
   const page = await signedInPage(stack, user);
   try {
-    await page.goto(`${stack.site.url}/project/${project.id}?keepalive=1`);
+    await page.goto(`${stack.site.url}/project/${projectId}?keepalive=1`);
     const input = await openPalette(page);
     await input.fill('crane');
     await page.getByRole('option', { name: /2C/ }).waitFor();
     await input.press('Control+Enter');
-    await page.waitForURL(`**/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`);
+    await page.waitForURL(`**/project/${projectId}/shotlist?focusType=shot&focusId=${craneId}`);
   } finally {
     await page.evaluate(() => localStorage.removeItem('ff:desktop-keepalive'));
     await page.close();
@@ -155,7 +133,7 @@ test('outside a project the palette finds projects by title, and the Shortcuts r
     await input.fill('harb');
     await page.getByRole('option', { name: /Harbour Lights/ }).waitFor();
     await input.press('Enter');
-    await page.waitForURL(`**/project/${project.id}`);
+    await page.waitForURL(`**/project/${projectId}`);
 
     await page.getByRole('complementary', { name: 'Primary navigation' }).getByRole('button', { name: 'Shortcuts' }).click();
     const dialog = page.getByRole('dialog', { name: 'Keyboard shortcuts' });
@@ -191,25 +169,25 @@ test("the native host's searches are answered from the project search, once per 
         )
       ).jsonValue();
 
-    await page.goto(`${stack.site.url}/project/${project.id}`);
+    await page.goto(`${stack.site.url}/project/${projectId}`);
     await page.waitForFunction(
       (id) => window.hostMessages.some((message) => message.type === 'context' && message.projectId === id),
-      project.id,
+      projectId,
     );
 
     await ask(1, 'crane');
     const found = await answerTo(1);
     assert.equal(found.query, 'crane');
-    assert.equal(found.projectId, project.id);
+    assert.equal(found.projectId, projectId);
     assert.deepEqual(found.recents, []);
     const { id, type, typeLabel, title, subtitle, route } = found.results[0];
     assert.deepEqual(
       { id, type, typeLabel, route },
       {
-        id: rows.crane.id,
+        id: craneId,
         type: 'shot',
         typeLabel: 'Shot',
-        route: `/project/${project.id}/shotlist?focusType=shot&focusId=${rows.crane.id}`,
+        route: `/project/${projectId}/shotlist?focusType=shot&focusId=${craneId}`,
       },
     );
     assert.match(`${title} ${subtitle}`, /2C|Crane/);
@@ -234,7 +212,7 @@ test("the native host's searches are answered from the project search, once per 
         typeLabel: 'Pages',
         title: 'Open Shot List',
         subtitle: 'Go to page',
-        route: `/project/${project.id}/shotlist`,
+        route: `/project/${projectId}/shotlist`,
         pageId: 'shotlist',
       },
     );

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -24,30 +24,22 @@ after(async () => {
 
 // Two scenes with three unscheduled shots and two shoot days well in the future.
 async function project() {
-  const projectId = await projectWithMembers(stack.backend, planner, 'Low Tide');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const [kitchen, harbour] = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id, name')
-      .order('position'),
-  );
-  const shots = ok(
-    await admin
-      .from('shots')
-      .insert(
-        [
-          { shot_number: '1A', type: 'Wide Shot', duration: '0:30:00', shotlist_scene_id: kitchen.id, position: 0 },
-          { shot_number: '1B', type: 'Close Up', duration: '0:10:00', shotlist_scene_id: kitchen.id, position: 1 },
-          { shot_number: '2A', type: 'Insert', duration: '0:05:00', shotlist_scene_id: harbour.id, position: 2 },
-        ].map((shot) => ({ ...shot, project_id: projectId, version_id: version.id })),
-      )
-      .select('id, shot_number'),
-  );
+  const {
+    projectId,
+    sceneIds: [kitchen],
+    shotIds,
+  } = await projectWithScenes(stack.backend, planner, 'Low Tide', [
+    {
+      name: 'KITCHEN',
+      setting: 'INT',
+      time_of_day: 'Day',
+      shots: [
+        { shot_number: '1A', type: 'Wide Shot', duration: '0:30:00' },
+        { shot_number: '1B', type: 'Close Up', duration: '0:10:00' },
+      ],
+    },
+    { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', shots: [{ shot_number: '2A', type: 'Insert', duration: '0:05:00' }] },
+  ]);
   const days = ok(
     await admin
       .from('shoot_days')
@@ -58,8 +50,8 @@ async function project() {
       .select('id, date')
       .order('date'),
   );
-  const shotId = Object.fromEntries(shots.map((shot) => [shot.shot_number, shot.id]));
-  return { projectId, kitchen: kitchen.id, shotId, day1: days[0].id, day2: days[1].id };
+  const shotId = Object.fromEntries(['1A', '1B', '2A'].map((number, index) => [number, shotIds[index]]));
+  return { projectId, kitchen, shotId, day1: days[0].id, day2: days[1].id };
 }
 
 const dayShots = async (dayId) =>

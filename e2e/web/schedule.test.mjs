@@ -9,7 +9,7 @@ import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -29,29 +29,10 @@ after(async () => {
 
 // A project with two scenes of one 30-minute shot each and one shoot day well in the future.
 async function project() {
-  const projectId = await projectWithMembers(stack.backend, planner, 'Night Ferry');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scenes = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id, name'),
-  );
-  ok(
-    await admin.from('shots').insert(
-      scenes.map((scene, index) => ({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: `${index + 1}A`,
-        duration: '0:30:00',
-        position: index,
-      })),
-    ),
-  );
+  const { projectId } = await projectWithScenes(stack.backend, planner, 'Night Ferry', [
+    { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:30:00' }] },
+    { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', shots: [{ shot_number: '2A', duration: '0:30:00' }] },
+  ]);
   const day = ok(
     await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-03-04', label: 'Day 1' }).select('id').single(),
   );

@@ -12,7 +12,7 @@ import { after, before, test } from 'node:test';
 import { launchChromium } from './support/browser.mjs';
 import { savedDownload } from './support/downloads.mjs';
 import { assertApart } from './support/layout.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { dropScriptFile } from './support/scriptDrop.mjs';
 
 const FIXTURES = join(import.meta.dirname, 'fixtures', 'script');
@@ -31,14 +31,11 @@ before(async () => {
   [stack, others] = await Promise.all([startStack(), launchChromium()]);
   admin = stack.backend.serviceClient();
   [owner, cowriter, reader] = await Promise.all(['scribe', 'cowriter', 'reader'].map((name) => signedInUser(stack.backend, name)));
-  projectId = await projectWithMembers(stack.backend, owner, 'Harbour Watch', [
+  const members = [
     { user: cowriter, role: 'editor' },
     { user: reader, role: 'viewer' },
-  ]);
-  const version = await admin.from('shotlist_versions').insert({ project_id: projectId, label: 'Main', is_active: true });
-  assert.equal(version.error, null);
-  const scene = await admin.from('scenes').insert({ project_id: projectId, name: 'LIGHTHOUSE STAIRS' });
-  assert.equal(scene.error, null);
+  ];
+  ({ projectId } = await projectWithScenes(stack.backend, owner, 'Harbour Watch', [{ name: 'LIGHTHOUSE STAIRS' }], { members }));
 });
 
 after(async () => {

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -26,54 +26,27 @@ after(async () => {
 
 // Day 1: KITCHEN (shots 1A, 1B), a lunch, HARBOUR (shot 2A). Day 2: KITCHEN again with 1A.
 async function project() {
-  const projectId = await projectWithMembers(stack.backend, lead, 'Low Tide');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const [kitchen, harbour] = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id, name')
-      .order('position'),
-  );
-  const [s1a, s1b, s2a] = ok(
-    await admin
-      .from('shots')
-      .insert([
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: kitchen.id,
-          shot_number: '1A',
-          description: 'Kettle boils',
-          lens: '35mm',
-          duration: '0:20:00',
-          position: 0,
-        },
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: kitchen.id,
-          shot_number: '1B',
-          description: 'Door opens',
-          duration: '0:15:00',
-          position: 1,
-        },
-        {
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: harbour.id,
-          shot_number: '2A',
-          description: 'Ferry arrives',
-          duration: '0:30:00',
-          position: 2,
-        },
-      ])
-      .select('id, shot_number')
-      .order('position'),
-  );
+  const {
+    projectId,
+    sceneIds: [kitchen, harbour],
+    shotIds: [s1a, s1b, s2a],
+  } = await projectWithScenes(stack.backend, lead, 'Low Tide', [
+    {
+      name: 'KITCHEN',
+      setting: 'INT',
+      time_of_day: 'Day',
+      shots: [
+        { shot_number: '1A', description: 'Kettle boils', lens: '35mm', duration: '0:20:00' },
+        { shot_number: '1B', description: 'Door opens', duration: '0:15:00' },
+      ],
+    },
+    {
+      name: 'HARBOUR',
+      setting: 'EXT',
+      time_of_day: 'Night',
+      shots: [{ shot_number: '2A', description: 'Ferry arrives', duration: '0:30:00' }],
+    },
+  ]);
   const [day1, day2] = ok(
     await admin
       .from('shoot_days')
@@ -86,17 +59,17 @@ async function project() {
   );
   ok(
     await admin.from('shoot_day_scenes').insert([
-      { project_id: projectId, shoot_day_id: day1.id, scene_id: kitchen.id, order_index: 0 },
-      { project_id: projectId, shoot_day_id: day1.id, scene_id: harbour.id, order_index: 2 },
-      { project_id: projectId, shoot_day_id: day2.id, scene_id: kitchen.id, order_index: 0 },
+      { project_id: projectId, shoot_day_id: day1.id, scene_id: kitchen, order_index: 0 },
+      { project_id: projectId, shoot_day_id: day1.id, scene_id: harbour, order_index: 2 },
+      { project_id: projectId, shoot_day_id: day2.id, scene_id: kitchen, order_index: 0 },
     ]),
   );
   ok(
     await admin.from('shoot_day_shots').insert([
-      { project_id: projectId, shoot_day_id: day1.id, shot_id: s1a.id, position: 0 },
-      { project_id: projectId, shoot_day_id: day1.id, shot_id: s1b.id, position: 1 },
-      { project_id: projectId, shoot_day_id: day1.id, shot_id: s2a.id, position: 2 },
-      { project_id: projectId, shoot_day_id: day2.id, shot_id: s1a.id, position: 0 },
+      { project_id: projectId, shoot_day_id: day1.id, shot_id: s1a, position: 0 },
+      { project_id: projectId, shoot_day_id: day1.id, shot_id: s1b, position: 1 },
+      { project_id: projectId, shoot_day_id: day1.id, shot_id: s2a, position: 2 },
+      { project_id: projectId, shoot_day_id: day2.id, shot_id: s1a, position: 0 },
     ]),
   );
   const lunch = ok(
@@ -106,7 +79,7 @@ async function project() {
       .select('id')
       .single(),
   );
-  return { projectId, day1: day1.id, day2: day2.id, shots: { s1a: s1a.id, s1b: s1b.id, s2a: s2a.id }, lunchId: lunch.id };
+  return { projectId, day1: day1.id, day2: day2.id, shots: { s1a, s1b, s2a }, lunchId: lunch.id };
 }
 
 const executionRows = (projectId) => async () =>

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -219,25 +219,10 @@ test('a roster export of a project with only archived people says there is nobod
 });
 
 test('the owner exports the shot list as storyboard cards', async () => {
-  const projectId = await projectWithMembers(stack.backend, owner, 'Lantern Row');
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, name: 'LANTERN ROW', setting: 'EXT', time_of_day: 'Night', position: 1000 })
-      .select('id')
-      .single(),
-  );
-  ok(
-    await admin.from('shots').insert({
-      project_id: projectId,
-      version_id: version.id,
-      shotlist_scene_id: scene.id,
-      shot_number: '1A',
-      description: 'Lanterns lift off the water',
-      position: 0,
-    }),
-  );
+  const { projectId } = await projectWithShot(stack.backend, owner, 'Lantern Row', {
+    scene: { name: 'LANTERN ROW', setting: 'EXT', time_of_day: 'Night' },
+    shot: { shot_number: '1A', description: 'Lanterns lift off the water' },
+  });
   const page = await dashboardOf(projectId);
   const sent = pdfRequests(page);
   await page.getByRole('tablist', { name: 'Sharing sections' }).getByRole('tab', { name: 'PDF exports' }).click();

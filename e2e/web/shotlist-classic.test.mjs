@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { assertInside, assertTextWhole } from './support/layout.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
 
 let stack;
@@ -26,36 +26,16 @@ after(async () => {
 
 // A project with a working version, a kitchen scene with two shots and an empty harbour scene.
 async function project(title) {
-  const projectId = await projectWithMembers(stack.backend, editor, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const [kitchen] = ok(
-    await admin
-      .from('scenes')
-      .insert([
-        { project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 },
-        { project_id: projectId, name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', position: 2000 },
-      ])
-      .select('id')
-      .order('position'),
-  );
-  const shots = ok(
-    await admin
-      .from('shots')
-      .insert(
-        ['1A', '1B'].map((shot_number, index) => ({
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: kitchen.id,
-          shot_number,
-          description: `Kettle ${index + 1}`,
-          lens: '35mm',
-          position: (index + 1) * 1000,
-        })),
-      )
-      .select('id, shot_number')
-      .order('position'),
-  );
-  return { projectId, shots };
+  const { projectId, shotIds } = await projectWithScenes(stack.backend, editor, title, [
+    {
+      name: 'KITCHEN',
+      setting: 'INT',
+      time_of_day: 'Day',
+      shots: ['1A', '1B'].map((shot_number, index) => ({ shot_number, description: `Kettle ${index + 1}`, lens: '35mm' })),
+    },
+    { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night' },
+  ]);
+  return { projectId, shotIds };
 }
 
 const storedShotlistPrefs = (projectId) => async () =>
@@ -70,7 +50,7 @@ async function openShotList(projectId) {
 }
 
 test('the classic table is drawn by default; its columns and layout are kept per user, and the configurable layout is left alone', async () => {
-  const { projectId, shots } = await project('Classic Table');
+  const { projectId, shotIds } = await project('Classic Table');
   const cast = ok(
     await admin
       .from('project_cast')
@@ -78,7 +58,7 @@ test('the classic table is drawn by default; its columns and layout are kept per
       .select('id, character_name'),
   );
   ok(
-    await admin.from('shot_cast_links').insert(cast.map((member) => ({ project_id: projectId, shot_id: shots[0].id, cast_id: member.id }))),
+    await admin.from('shot_cast_links').insert(cast.map((member) => ({ project_id: projectId, shot_id: shotIds[0], cast_id: member.id }))),
   );
   const page = await openShotList(projectId);
   const kitchen = page.getByRole('region', { name: 'KITCHEN' });
@@ -87,7 +67,7 @@ test('the classic table is drawn by default; its columns and layout are kept per
   assert.equal(await kitchen.locator('[data-table-layout="scroll"]').count(), 1, 'the classic table scrolls by default');
 
   // A shot ID edited in the classic cell is stored.
-  const row = page.locator(`[data-shot-id="${shots[0].id}"]`);
+  const row = page.locator(`[data-shot-id="${shotIds[0]}"]`);
   // Every linked character reads whole inside the cast cell, however many there are.
   const castCell = row.locator('[data-col-key="cast"]');
   for (const { character_name } of cast) {
@@ -100,7 +80,7 @@ test('the classic table is drawn by default; its columns and layout are kept per
   await page.getByRole('textbox', { name: 'Shot' }).fill('1C');
   await page.keyboard.press('Enter');
   await eventually(
-    async () => ok(await admin.from('shots').select('shot_number').eq('id', shots[0].id).single()),
+    async () => ok(await admin.from('shots').select('shot_number').eq('id', shotIds[0]).single()),
     (shot) => shot.shot_number === '1C',
     'the new shot ID',
   );
@@ -141,7 +121,7 @@ test('the classic table is drawn by default; its columns and layout are kept per
 });
 
 test('the coverage tracker above the scenes follows the shots as their status changes', async () => {
-  const { projectId, shots } = await project('Coverage Counts');
+  const { projectId, shotIds } = await project('Coverage Counts');
   const page = await openShotList(projectId);
 
   await page.getByTitle('Display options').click();
@@ -157,14 +137,14 @@ test('the coverage tracker above the scenes follows the shots as their status ch
   await tracker.getByRole('listitem', { name: 'Scene 2 HARBOUR: 0 of 0 shots completed' }).waitFor();
 
   // Two clicks on the status ring: in progress, then completed.
-  const row = page.locator(`[data-shot-id="${shots[1].id}"]`);
+  const row = page.locator(`[data-shot-id="${shotIds[1]}"]`);
   await row.getByRole('button', { name: 'Not started' }).click();
   await row.getByRole('button', { name: 'In progress' }).click();
   await tracker.getByRole('listitem', { name: 'Scene 1 KITCHEN: 1 of 2 shots completed' }).waitFor();
   await tracker.getByText('50% covered').waitFor();
 
   // A change made elsewhere arrives live.
-  ok(await admin.from('shots').update({ status: 'done' }).eq('id', shots[0].id));
+  ok(await admin.from('shots').update({ status: 'done' }).eq('id', shotIds[0]));
   await tracker.getByText('100% covered').waitFor();
   await tracker.getByRole('listitem', { name: 'Scene 1 KITCHEN: 2 of 2 shots completed' }).waitFor();
 

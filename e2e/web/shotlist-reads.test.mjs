@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -25,20 +25,13 @@ after(async () => {
 
 // A project with a working version and one scene holding the given shots, in that order.
 async function shotListProject(title, descriptions) {
-  const projectId = await projectWithMembers(stack.backend, editor, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN', position: 1000 }).select('id').single());
-  const rows = descriptions.map((description, index) => ({
-    project_id: projectId,
-    version_id: version.id,
-    shotlist_scene_id: scene.id,
-    shot_number: `1${String.fromCharCode(65 + index)}`,
-    description,
-    position: 1000 * (index + 1),
-  }));
-  const shots = ok(await admin.from('shots').insert(rows).select('id, shot_number'));
-  const ids = Object.fromEntries(shots.map((shot) => [shot.shot_number, shot.id]));
-  return { projectId, versionId: version.id, sceneId: scene.id, ids };
+  const numbers = descriptions.map((_, index) => `1${String.fromCharCode(65 + index)}`);
+  const { projectId, versionId, sceneId, shotIds } = await projectWithShot(stack.backend, editor, title, {
+    scene: { name: 'KITCHEN' },
+    shots: descriptions.map((description, index) => ({ shot_number: numbers[index], description })),
+  });
+  const ids = Object.fromEntries(numbers.map((number, index) => [number, shotIds[index]]));
+  return { projectId, versionId, sceneId, ids };
 }
 
 // The page's reads of whole lists: every shot of the version, or every scene of the project.

@@ -14,7 +14,7 @@ import { exportedFromSharePanel } from './support/downloads.mjs';
 import { assertApart, assertInside, assertTextWhole } from './support/layout.mjs';
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
 
@@ -61,16 +61,14 @@ const storedShots = (projectId) => async () =>
       .order('position'),
   );
 
-async function project(owner = director) {
-  const projectId = await projectWithMembers(stack.backend, owner, 'Harbour Lights');
-  ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }));
-  const kitchen = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', position: 1000 })
-      .select('id')
-      .single(),
-  );
+async function project(owner = director, kitchenShots = []) {
+  const {
+    projectId,
+    sceneIds: [kitchen],
+    shotIds,
+  } = await projectWithScenes(stack.backend, owner, 'Harbour Lights', [
+    { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: kitchenShots },
+  ]);
   const script = ok(
     await admin
       .from('scripts')
@@ -88,7 +86,7 @@ async function project(owner = director) {
       .select('id, heading')
       .order('order_index'),
   );
-  return { projectId, kitchen, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
+  return { projectId, kitchen, shotIds, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
 }
 
 // Presses on the source, moves past the drag threshold and then onto the target in steps.
@@ -240,7 +238,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await eventually(
     async () => {
       const rows = await storedShots(projectId)();
-      const order = [kitchen.id, harbour.id];
+      const order = [kitchen, harbour.id];
       return rows.sort((a, b) => order.indexOf(a.shotlist_scene_id) - order.indexOf(b.shotlist_scene_id) || a.position - b.position);
     },
     (rows) => rows.map((shot) => shot.shot_number).join() === '1,2,3',
@@ -267,7 +265,7 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
   await drag(
     page,
     page.getByRole('region', { name: 'HARBOUR', exact: true }).getByRole('button', { name: 'Drag to reorder' }),
-    page.getByTestId(`scene-header-${kitchen.id}`),
+    page.getByTestId(`scene-header-${kitchen}`),
   );
   await eventually(
     async () => ok(await admin.from('scenes').select('name').eq('project_id', projectId).order('position')),
@@ -295,17 +293,12 @@ test('shots move between scenes, cards carry storyboards, the dock links the scr
 // A project of `owner` whose kitchen holds the shots 1A, 1B and 1C, open on the shot list (with
 // the local flag overrides `flags`) with the shot writes held until `release` is called.
 async function kitchenWithHeldWrites(owner, flags) {
-  const { projectId, kitchen } = await project(owner);
-  const version = ok(await admin.from('shotlist_versions').select('id').eq('project_id', projectId).single());
-  const rows = ['1A', '1B', '1C'].map((shotNumber, index) => ({
-    project_id: projectId,
-    version_id: version.id,
-    shotlist_scene_id: kitchen.id,
-    shot_number: shotNumber,
-    position: (index + 1) * 1000,
-  }));
-  const inserted = ok(await admin.from('shots').insert(rows).select('id, shot_number'));
-  const idOf = Object.fromEntries(inserted.map((shot) => [shot.shot_number, shot.id]));
+  const numbers = ['1A', '1B', '1C'];
+  const { projectId, shotIds } = await project(
+    owner,
+    numbers.map((shot_number) => ({ shot_number })),
+  );
+  const idOf = Object.fromEntries(numbers.map((number, index) => [number, shotIds[index]]));
   const page = await signedInPage(stack, owner, flags);
   await page.goto(`${stack.site.url}/project/${projectId}/shotlist`);
   const row = (shotId) => page.locator(`[data-shot-id="${shotId}"]`);

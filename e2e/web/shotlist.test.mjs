@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
 import { eventually, ok } from './support/rows.mjs';
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { projectWithMembers, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -26,26 +26,14 @@ after(async () => {
   await stack?.stop();
 });
 
-// A project with a working version, one scene and one shot in it.
-async function shotListProject(title) {
-  const projectId = await projectWithMembers(stack.backend, director, title, [{ user: viewer, role: 'viewer' }]);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(await admin.from('scenes').insert({ project_id: projectId, name: 'KITCHEN', position: 1000 }).select('id').single());
-  const shot = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: version.id,
-        shotlist_scene_id: scene.id,
-        shot_number: '1A',
-        description: 'Kettle boils',
-        position: 1000,
-      })
-      .select('id')
-      .single(),
-  );
-  return { projectId, versionId: version.id, sceneId: scene.id, shotId: shot.id };
+// A project with a working version and a KITCHEN scene holding shot 1A, then `moreScenes`; the
+// viewer reads it.
+async function shotListProject(title, moreScenes = []) {
+  const kitchen = { name: 'KITCHEN', shots: [{ shot_number: '1A', description: 'Kettle boils' }] };
+  const { sceneIds, shotIds, ...ids } = await projectWithScenes(stack.backend, director, title, [kitchen, ...moreScenes], {
+    members: [{ user: viewer, role: 'viewer' }],
+  });
+  return { ...ids, sceneId: sceneIds[0], shotId: shotIds[0] };
 }
 
 // The shot's stored row once `check` holds for it, read again every 200 ms for up to a minute.
@@ -233,15 +221,9 @@ test('a saved version is restored after the shot list changed, and the state bef
 });
 
 test('a viewer reads the values without editors, and a public link shows only its scenes', async () => {
-  const { projectId, versionId } = await shotListProject('Public Scenes');
-  const road = ok(
-    await admin.from('scenes').insert({ project_id: projectId, name: 'ROAD', setting: 'EXT', position: 2000 }).select('id').single(),
-  );
-  ok(
-    await admin
-      .from('shots')
-      .insert({ project_id: projectId, version_id: versionId, shotlist_scene_id: road.id, shot_number: '2A', description: 'Car passes' }),
-  );
+  const { projectId } = await shotListProject('Public Scenes', [
+    { name: 'ROAD', setting: 'EXT', shots: [{ shot_number: '2A', description: 'Car passes' }] },
+  ]);
 
   const page = await openShotList(viewer, projectId);
   await page.getByText('Kettle boils').waitFor();

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { eventually, ok } from './support/rows.mjs';
-import { signedInPage, signedInUser, projectWithMembers, startStack } from './support/stack.mjs';
+import { signedInPage, signedInUser, projectWithShot, startStack } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -28,34 +28,12 @@ after(async () => {
 // A 2 x 2 PNG.
 const PNG = Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==', 'base64');
 
-// A project with one scene holding the given shots ({ number, storyboard }); the shots by number.
-async function projectWithShots(title, shots) {
-  const projectId = await projectWithMembers(stack.backend, artist, title);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const scene = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, name: 'ROOFTOP', setting: 'EXT', time_of_day: 'Night', position: 1000 })
-      .select('id')
-      .single(),
-  );
-  const rows = ok(
-    await admin
-      .from('shots')
-      .insert(
-        shots.map(({ number }, index) => ({
-          project_id: projectId,
-          version_id: version.id,
-          shotlist_scene_id: scene.id,
-          shot_number: number,
-          status: 'none',
-          position: (index + 1) * 1000,
-        })),
-      )
-      .select('id, shot_number'),
-  );
-  return { projectId, shots: Object.fromEntries(rows.map((row) => [row.shot_number, row.id])) };
-}
+// A project with one night exterior scene holding the one shot numbered `number`.
+const projectWithShotNumbered = (title, number) =>
+  projectWithShot(stack.backend, artist, title, {
+    scene: { name: 'ROOFTOP', setting: 'EXT', time_of_day: 'Night' },
+    shot: { shot_number: number, status: 'none' },
+  });
 
 const storedShot = async (id) => ok(await admin.from('shots').select('storyboard_url, storyboard_snapshot').eq('id', id).single());
 
@@ -122,8 +100,7 @@ async function decodeStored(page, path) {
 }
 
 test('a sketch drawn from the table is stored with its drawing, shows on the card and reopens as the drawing', async () => {
-  const { projectId, shots } = await projectWithShots('Night Market', [{ number: '1A' }]);
-  const shotId = shots['1A'];
+  const { projectId, shotId } = await projectWithShotNumbered('Night Market', '1A');
   const page = await openShotList(projectId, 'Table');
   await page.locator(`[data-shot-id="${shotId}"]`).getByRole('button', { name: 'Draw storyboard' }).click();
   const dialog = await editorReady(page, '1A');
@@ -189,8 +166,7 @@ test('a sketch drawn from the table is stored with its drawing, shows on the car
 });
 
 test('an uploaded picture opens fitted in the frame; a failed save stays open, and the saved sketch replaces the picture', async () => {
-  const { projectId, shots } = await projectWithShots('Harbour Lights', [{ number: '2A' }]);
-  const shotId = shots['2A'];
+  const { projectId, shotId } = await projectWithShotNumbered('Harbour Lights', '2A');
   const page = await openShotList(projectId, 'Cards');
   // A 4:3 picture, uploaded as the shot's storyboard without a drawing.
   const png = await page.evaluate(async () => {
@@ -272,8 +248,7 @@ test('an uploaded picture opens fitted in the frame; a failed save stays open, a
 });
 
 test('a stored picture that cannot be read blocks drawing until the user starts a new drawing', async () => {
-  const { projectId, shots } = await projectWithShots('Glass Tower', [{ number: '3A' }]);
-  const shotId = shots['3A'];
+  const { projectId, shotId } = await projectWithShotNumbered('Glass Tower', '3A');
   ok(
     await admin
       .from('shots')

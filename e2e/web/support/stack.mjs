@@ -102,25 +102,34 @@ export async function projectWithMembers(backend, owner, title, members = []) {
   return project.data.id;
 }
 
-// A project of `owner` with a working version and one scene holding one shot; `scene` and `shot`
-// add columns to theirs or change them.
-export async function projectWithShot(backend, owner, title, { scene = {}, shot = {} } = {}) {
+// A project of `owner` with a working version and the given scenes, each `{ shots, ...columns }`
+// holding its shots' columns; scenes and shots are placed one after another, in the order given,
+// unless they say their own position. `members` are added as for `projectWithMembers`. The ids
+// of the scenes and of all the shots come back in the order given.
+export async function projectWithScenes(backend, owner, title, scenes, { members = [] } = {}) {
   const admin = backend.serviceClient();
-  const projectId = await projectWithMembers(backend, owner, title);
+  const projectId = await projectWithMembers(backend, owner, title, members);
   const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const sceneRow = ok(
-    await admin
-      .from('scenes')
-      .insert({ project_id: projectId, position: 1000, ...scene })
-      .select('id')
-      .single(),
-  );
-  const shotRow = ok(
-    await admin
-      .from('shots')
-      .insert({ project_id: projectId, version_id: version.id, shotlist_scene_id: sceneRow.id, position: 1000, ...shot })
-      .select('id')
-      .single(),
-  );
-  return { projectId, versionId: version.id, sceneId: sceneRow.id, shotId: shotRow.id };
+  const inserted = async (table, row) => ok(await admin.from(table).insert(row).select('id').single()).id;
+  // One insert a row, so the ids keep the order given.
+  const sceneIds = [];
+  const shotIds = [];
+  for (const [index, { shots = [], ...columns }] of scenes.entries()) {
+    const sceneId = await inserted('scenes', { project_id: projectId, position: (index + 1) * 1000, ...columns });
+    sceneIds.push(sceneId);
+    for (const shot of shots) {
+      const position = (shotIds.length + 1) * 1000;
+      shotIds.push(
+        await inserted('shots', { project_id: projectId, version_id: version.id, shotlist_scene_id: sceneId, position, ...shot }),
+      );
+    }
+  }
+  return { projectId, versionId: version.id, sceneIds, shotIds };
+}
+
+// A project of `owner` with a working version and one scene holding one shot; `scene` and `shot`
+// add columns to theirs or change them, and `shots` gives several shots instead.
+export async function projectWithShot(backend, owner, title, { members = [], scene = {}, shot = {}, shots = [shot] } = {}) {
+  const { sceneIds, shotIds, ...ids } = await projectWithScenes(backend, owner, title, [{ ...scene, shots }], { members });
+  return { ...ids, sceneId: sceneIds[0], shotId: shotIds[0], shotIds };
 }
