@@ -131,6 +131,9 @@ async function foldersOf(userId) {
 test('three writes queued offline survive a reload and arrive once each', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'offline');
   const page = await stack.browser.newPage();
+  // From every document's first moment: a page part still loading when the connection drops is
+  // fetched again by reloading the page, and the sync's report then comes in the new document.
+  await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/robots.txt`);
   await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
   await page.goto(`${stack.site.url}/`);
@@ -153,7 +156,6 @@ test('three writes queued offline survive a reload and arrive once each', { time
   assert.equal(await queuedCount(page, user.userId), 3);
   assert.deepEqual(await foldersOf(user.userId), []);
 
-  await recordToasts(page);
   await page.unroute(`${backendOrigin}/**`, block);
   await page.context().setOffline(true);
   await page.context().setOffline(false);
