@@ -8,7 +8,7 @@ import { readdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -153,12 +153,12 @@ test('star, archive and delete forever from the dashboard', { timeout: 120_000 }
 
 test('the archived views list the archived workspace documents, the others the live ones', { timeout: 120_000 }, async () => {
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', librarian.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, librarian);
   const created = await admin
     .from('documents')
     .insert([
-      { workspace_id: personal.data.id, type: 'richdoc', title: 'Live Notes', is_archived: false, created_by: librarian.userId },
-      { workspace_id: personal.data.id, type: 'richdoc', title: 'Old Notes', is_archived: true, created_by: librarian.userId },
+      { workspace_id: workspaceId, type: 'richdoc', title: 'Live Notes', is_archived: false, created_by: librarian.userId },
+      { workspace_id: workspaceId, type: 'richdoc', title: 'Old Notes', is_archived: true, created_by: librarian.userId },
     ])
     .select('id, title');
   assert.equal(created.error, null);

@@ -81,15 +81,19 @@ export async function signedInPage(stack, user, extraStorage = {}, browser = sta
   return page;
 }
 
+// The id of the personal workspace every account is made with.
+export async function personalWorkspaceId(backend, user) {
+  const admin = backend.serviceClient();
+  return ok(await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single()).id;
+}
+
 // A project in the owner's personal workspace, made with the service role, with each member given
 // as { user, role } added as a collaborator; its id.
 export async function projectWithMembers(backend, owner, title, members = []) {
   const admin = backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', owner.userId).eq('type', 'personal').single();
-  if (personal.error) throw personal.error;
   const project = await admin
     .from('projects')
-    .insert({ user_id: owner.userId, workspace_id: personal.data.id, title })
+    .insert({ user_id: owner.userId, workspace_id: await personalWorkspaceId(backend, owner), title })
     .select('id')
     .single();
   if (project.error) throw project.error;
