@@ -15,12 +15,18 @@ function ephemeralPortsStart() {
   }
 }
 
-export function portIsFree(port) {
+function portIsFree(port) {
   return new Promise((answer) => {
     const server = createServer();
     server.once('error', () => answer(false));
     server.listen(port, '127.0.0.1', () => server.close(() => answer(true)));
   });
+}
+
+/** Whether every one of `ports` is free. */
+export async function portsAreFree(ports) {
+  const free = await Promise.all(ports.map(portIsFree));
+  return free.every(Boolean);
 }
 
 /**
@@ -32,8 +38,7 @@ export async function freePortBlock(size, offsets = Array.from({ length: size },
   if (blocks < 1) throw new Error(`no block of ${size} loopback ports below the ephemeral range`);
   for (let attempt = 0; attempt < 200; attempt++) {
     const base = LOWEST + size * Math.floor(Math.random() * blocks);
-    const free = await Promise.all(offsets.map((offset) => portIsFree(base + offset)));
-    if (free.every(Boolean)) return base;
+    if (await portsAreFree(offsets.map((offset) => base + offset))) return base;
   }
   throw new Error(`no free block of ${size} loopback ports below the ephemeral range`);
 }

@@ -9,7 +9,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 
 import { backendClient, TEST_PASSWORD } from "../../../backend/tests/support/backend.mjs";
-import { freePortBlock, portIsFree } from "../../../backend/tests/support/ports.mjs";
+import { freePortBlock, portsAreFree } from "../../../backend/tests/support/ports.mjs";
 
 const run = promisify(execFile);
 const script = resolve(dirname(fileURLToPath(import.meta.url)), "../../../scripts/fleet.sh");
@@ -21,9 +21,8 @@ const OFFSETS = [0, 1, 2, 3, 4, ...Array.from({ length: 16 }, (_, i) => 10 + i),
 export const freeBasePort = () => freePortBlock(40, OFFSETS);
 
 /** Whether every port of the block from `base` is free, but those at the offsets in `except`. */
-export async function blockIsFree(base, { except = [] } = {}) {
-  const free = await Promise.all(OFFSETS.filter((offset) => !except.includes(offset)).map((offset) => portIsFree(base + offset)));
-  return free.every(Boolean);
+export function blockIsFree(base, { except = [] } = {}) {
+  return portsAreFree(OFFSETS.filter((offset) => !except.includes(offset)).map((offset) => base + offset));
 }
 
 function psql(url, sql) {
