@@ -7,12 +7,12 @@ import { mkdir } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { boardWithShot, startCanvasStack } from '../web/support/canvasStack.mjs';
+import { startCanvasStack } from '../web/support/canvasStack.mjs';
 import { desktopPage } from '../web/support/desktopPage.mjs';
 import { eventually, ok } from '../web/support/rows.mjs';
 import { dropScriptFile } from '../web/support/scriptDrop.mjs';
 import { recordToastsFromLoad, toastShown } from '../web/support/toasts.mjs';
-import { clientOf, projectWithMembers, signedInUser } from '../web/support/stack.mjs';
+import { clientOf, projectWithMembers, projectWithScenes, signedInUser } from '../web/support/stack.mjs';
 import { waitForCanvasEditor } from '../web/support/canvasEditor.mjs';
 
 const FOLDER = process.env.REELMARK_GUIDE_IMAGES ?? join(process.env.REELMARK_E2E_OUTPUT ?? 'test-output', 'guide');
@@ -157,13 +157,14 @@ before(
     // The administration console is shown to an application administrator.
     ok(await admin.from('app_administrators').insert({ user_id: producer.userId }));
 
-    const night = await boardWithShot(stack.backend, producer, 'The Night Ferry', {
-      sceneName: SCENES[0].name,
-      shot: { shot_number: SHOTS[0][1] },
-    });
+    const night = await projectWithScenes(
+      stack.backend,
+      producer,
+      'The Night Ferry',
+      SCENES.map((scene, index) => ({ ...scene, shots: SHOTS.filter(([of]) => of === index).map(shotColumns) })),
+    );
     ferry = night.projectId;
-    // The project's board is the mood board of the deck scene.
-    board = night.boardId;
+    sceneIds = night.sceneIds;
     ok(
       await admin
         .from('projects')
@@ -172,7 +173,7 @@ before(
     );
     second = await projectWithMembers(stack.backend, producer, 'Harbour Lights');
     await projectWithMembers(stack.backend, producer, 'Salt Road');
-    await production(night);
+    await production(night.shotIds);
   },
   { timeout: 300_000 },
 );
@@ -181,47 +182,21 @@ after(async () => {
   await stack?.stop();
 });
 
-// The Night Ferry's shot list, cast, crew, gear, shoot days and documents.
-async function production({ sceneId, shotId }) {
-  const { version_id: versionId } = ok(await admin.from('shots').select('version_id').eq('id', shotId).single());
-  ok(
-    await admin
-      .from('scenes')
-      .update({ ...SCENES[0], position: 1000 })
-      .eq('id', sceneId),
-  );
-  const others = ok(
-    await admin
-      .from('scenes')
-      .insert(SCENES.slice(1).map((scene, index) => ({ ...scene, project_id: ferry, position: 2000 + index * 1000 })))
-      .select('id')
-      .order('position'),
-  );
-  sceneIds = [sceneId, ...others.map((scene) => scene.id)];
-  const shot = ([scene, number, type, movement, lens, duration, description], position) => ({
-    project_id: ferry,
-    version_id: versionId,
-    shotlist_scene_id: sceneIds[scene],
-    shot_number: number,
-    type,
-    movement,
-    lens,
-    duration,
-    description,
-    status: PROGRESS[number] ?? 'planned',
-    completed_at: PROGRESS[number] === 'completed' ? '2031-03-04T20:00:00Z' : null,
-    position: position * 1000,
-  });
-  ok(await admin.from('shots').update(shot(SHOTS[0], 0)).eq('id', shotId));
-  const shots = [
-    { id: shotId, shot_number: SHOTS[0][1] },
-    ...ok(
-      await admin
-        .from('shots')
-        .insert(SHOTS.slice(1).map((row, index) => shot(row, index + 1)))
-        .select('id, shot_number'),
-    ),
-  ];
+// A row of SHOTS as the shot's columns, with how far the camera has got with it.
+const shotColumns = ([, number, type, movement, lens, duration, description]) => ({
+  shot_number: number,
+  type,
+  movement,
+  lens,
+  duration,
+  description,
+  status: PROGRESS[number] ?? 'planned',
+  completed_at: PROGRESS[number] === 'completed' ? '2031-03-04T20:00:00Z' : null,
+});
+
+// The Night Ferry's cast, crew, gear, shoot days and documents, around its shots (in SHOTS' order).
+async function production(shotIds) {
+  const shots = SHOTS.map((row, index) => ({ id: shotIds[index], shot_number: row[1] }));
 
   const cast = ok(
     await admin
@@ -263,6 +238,14 @@ async function production({ sceneId, shotId }) {
     }
   }
 
+  // The project's board, the mood board of the deck scene.
+  board = ok(
+    await admin
+      .from('documents')
+      .insert({ project_id: ferry, type: 'whiteboard', title: 'Ferry Deck Mood Board', created_by: producer.userId })
+      .select('id')
+      .single(),
+  ).id;
   diagram = ok(
     await admin
       .from('documents')
@@ -280,7 +263,6 @@ async function production({ sceneId, shotId }) {
       })),
     ),
   );
-  ok(await admin.from('documents').update({ title: 'Ferry Deck Mood Board' }).eq('id', board));
 }
 
 // Saves the viewport as `name` once the page's fonts and icons are in; the caller has waited for its
