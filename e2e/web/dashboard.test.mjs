@@ -37,12 +37,12 @@ async function filesOnDisk() {
 
 test('star, archive and delete forever from the dashboard', { timeout: 120_000 }, async () => {
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const created = await admin
     .from('projects')
     .insert([
-      { user_id: user.userId, workspace_id: personal.data.id, title: 'North Light', start_date: '2026-03-01', end_date: '2026-03-14' },
-      { user_id: user.userId, workspace_id: personal.data.id, title: 'South Wind' },
+      { user_id: user.userId, workspace_id: workspaceId, title: 'North Light', start_date: '2026-03-01', end_date: '2026-03-14' },
+      { user_id: user.userId, workspace_id: workspaceId, title: 'South Wind' },
     ])
     .select('id, title');
   assert.equal(created.error, null);
