@@ -156,8 +156,11 @@ test('three writes queued offline survive a reload and arrive once each', { time
   assert.equal(await queuedCount(page, user.userId), 3);
   assert.deepEqual(await foldersOf(user.userId), []);
 
-  await page.unroute(`${backendOrigin}/**`, block);
+  // The browser goes offline before the backend answers again, so that no replay (the page's own
+  // retries run all along) can send part of the queue before the return online starts the one
+  // that sends it all.
   await page.context().setOffline(true);
+  await page.unroute(`${backendOrigin}/**`, block);
   await page.context().setOffline(false);
 
   await toastShown(page, /Synced 3 offline changes/, { timeout: 60_000 });
