@@ -54,7 +54,13 @@ test('publishing with a read-more button makes one short link, and updating it r
   assert.equal(published.read_more_url, 'https://reelmark.app/blog/pdf');
   assert.notEqual(published.read_more_short_link_id, null);
 
-  await page.getByRole('button', { name: 'Edit Call sheets in PDF' }).click();
+  // The list shows the row once it is read again, after the confirmation toast came up. The toast
+  // can sit over the row's actions, and a pointer over it keeps it open, so it is let go first.
+  const edit = page.getByRole('button', { name: 'Edit Call sheets in PDF' });
+  await edit.waitFor();
+  await page.mouse.move(0, 0);
+  await page.getByText('Announcement published').waitFor({ state: 'hidden' });
+  await edit.click();
   await page.getByLabel('Destination URL').fill('https://reelmark.app/blog/pdf-export');
   await page.getByRole('button', { name: 'Update published' }).click();
   const links = await rowsWhen(
