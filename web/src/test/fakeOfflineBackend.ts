@@ -15,14 +15,26 @@ export function fakeBackend() {
     return rows;
   };
   let tick = 0;
+  const failIfAsked = () => {
+    const failure = failures.shift();
+    if (failure !== undefined && failure !== null) throw failure;
+  };
   const backend: ReplayBackend = {
     async holds(op) {
-      if (failures.length > 0) throw failures.shift();
+      failIfAsked();
       return rowHolds(table(op.table).get(op.id), op);
     },
-    async apply(op): Promise<ReplayOutcome> {
+    async apply(op, sending): Promise<ReplayOutcome> {
+      // A guarded function reads its guard row first, as a request of its own.
+      if (op.kind === "rpc" && op.guard !== undefined) {
+        failIfAsked();
+        const row = table(op.guard.table).get(op.guard.id);
+        if (row === undefined) return "missing";
+        if (row.updated_at !== op.guard.basedOn) return "conflict";
+      }
+      if (!(await sending())) return "not sent";
       calls.push(op);
-      if (failures.length > 0) throw failures.shift();
+      failIfAsked();
       switch (op.kind) {
         case "insert": {
           const rows = table(op.table);
@@ -49,7 +61,7 @@ export function fakeBackend() {
     backend,
     calls,
     table,
-    // The next calls fail with these errors, one each.
+    // The next requests fail with these errors, one each; a null lets its request through.
     failNext: (...errors: unknown[]) => failures.push(...errors),
   };
 }

@@ -5,11 +5,14 @@ import { dequal } from "dequal";
 
 import type { ReplayOp, UpdateOp } from "./writeEntries";
 
-export type ReplayOutcome = "applied" | "missing" | "conflict";
+// "not sent": `sending` held the write back, so it never went out.
+export type ReplayOutcome = "applied" | "missing" | "conflict" | "not sent";
 
 export interface ReplayBackend {
-  // Resolves to the outcome; rejects with the backend's error when the call itself failed.
-  apply(op: ReplayOp): Promise<ReplayOutcome>;
+  // Resolves to the outcome; rejects with the backend's error when a call failed. `sending` is
+  // awaited right before the request that may apply the write goes out, after any read that
+  // cannot apply it; when it resolves false the write is not sent.
+  apply(op: ReplayOp, sending: () => Promise<boolean>): Promise<ReplayOutcome>;
   // Whether the row an update names already holds the update's values; rejects like apply.
   holds(op: UpdateOp): Promise<boolean>;
 }
@@ -68,7 +71,15 @@ export function supabaseReplayBackend(client: SupabaseClient): ReplayBackend {
       );
       return rowHolds((rows as Record<string, unknown>[] | null)?.[0], op);
     },
-    async apply(op) {
+    async apply(op, sending) {
+      // A guarded function runs only on the row version its write was made against.
+      if (op.kind === "rpc" && op.guard !== undefined) {
+        const rows = check(
+          await client.from(op.guard.table).select("id").eq("id", op.guard.id).eq("updated_at", op.guard.basedOn).limit(1),
+        );
+        if (!rows || rows.length === 0) return missingOrConflict(op.guard.table, op.guard.id);
+      }
+      if (!(await sending())) return "not sent";
       switch (op.kind) {
         case "insert":
           // The client chose the row's id, so a second delivery of the same insert is a no-op.
@@ -84,16 +95,9 @@ export function supabaseReplayBackend(client: SupabaseClient): ReplayBackend {
           if (rows && rows.length > 0) return "applied";
           return op.basedOn === undefined ? "missing" : missingOrConflict(op.table, op.id);
         }
-        case "rpc": {
-          if (op.guard !== undefined) {
-            const rows = check(
-              await client.from(op.guard.table).select("id").eq("id", op.guard.id).eq("updated_at", op.guard.basedOn).limit(1),
-            );
-            if (!rows || rows.length === 0) return missingOrConflict(op.guard.table, op.guard.id);
-          }
+        case "rpc":
           check(await client.rpc(op.fn, op.args));
           return "applied";
-        }
       }
     },
   };

@@ -11,7 +11,8 @@
 // - A replayed insert carries the row's id and is ignored when that row exists; a delete is
 //   idempotent; an update applies only to the row version it was made against. An entry whose
 //   removal failed after it was applied is remembered and not sent again.
-// - One tab replays a user's queue at a time. An entry is marked as sent before it is sent, and a
+// - One tab replays a user's queue at a time. An entry is marked as sent right before the request
+//   that may apply it goes out (a read made first, such as a guard's, applies nothing), and a
 //   replay sends only an entry that no other replay marked since it was read. One still marked
 //   when the next replay finds it was sent by a tab that closed before it heard back, or was a
 //   write that could apply twice whose answer the network lost. Such an entry is sent again only
@@ -257,6 +258,7 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         await setAside(sent, "failed", `Unknown queued write type "${sent.type}"`, sent.retryCount ?? 0);
         return true;
       }
+      let marked = false;
       try {
         if (sent.sentAt !== undefined) {
           const way = afterUnconfirmedSend(op);
@@ -277,8 +279,8 @@ export function createWriteQueue(deps: WriteQueueDeps) {
             }
           }
         }
-        if (!(await markSent(sent))) return true;
-        const result = await deps.backend.apply(op);
+        const result = await deps.backend.apply(op, async () => (marked = await markSent(sent)));
+        if (result === "not sent") return true;
         if (result === "applied") {
           await removeSent(sent);
           counts.synced += 1;
@@ -289,16 +291,17 @@ export function createWriteQueue(deps: WriteQueueDeps) {
         }
         return true;
       } catch (error) {
-        // Without a network nothing later can succeed either, and the write is not at fault. The
-        // call may still have reached the backend with only its answer lost: a write that could
-        // apply twice keeps its mark, so the next replay treats it as unconfirmed.
+        // Without a network nothing later can succeed either, and the write is not at fault. A
+        // write that went out may still have reached the backend with only its answer lost: one
+        // that could apply twice keeps its mark, so the next replay treats it as unconfirmed. A
+        // failure before the mark came from a read, and the entry stands as it was read.
         if (deps.isNetworkError(error)) {
-          if (afterUnconfirmedSend(op) !== "keep aside") await restore(sent);
+          if (marked && afterUnconfirmedSend(op) !== "keep aside") await restore(sent);
           counts.failed += 1;
           outcome = "offline";
           return false;
         }
-        if (error instanceof OutcomeUnknownError && afterUnconfirmedSend(op) === "keep aside") {
+        if (marked && error instanceof OutcomeUnknownError && afterUnconfirmedSend(op) === "keep aside") {
           await setAside(sent, "unconfirmed", error.message, sent.retryCount ?? 0);
           return true;
         }

@@ -168,10 +168,13 @@ describe("offline write queue", () => {
     fake.table("documents").set("d3", { id: "d3" });
     await queue.enqueueDocumentContent("d3", "old");
     const apply = fake.backend.apply;
-    fake.backend.apply = async (op) => {
+    fake.backend.apply = (op, sending) => {
       fake.backend.apply = apply;
-      await queue.enqueueDocumentContent("d3", "new");
-      return apply(op);
+      return apply(op, async () => {
+        const go = await sending();
+        await queue.enqueueDocumentContent("d3", "new");
+        return go;
+      });
     };
     await queue.replayOfflineQueue();
     expect((await stored()).map((entry) => entry.payload.content)).toEqual(["new"]);
@@ -200,9 +203,9 @@ describe("offline write queue", () => {
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t1" });
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t2" });
     const apply = fake.backend.apply;
-    fake.backend.apply = async (op) => {
+    fake.backend.apply = async (op, sending) => {
       session.userId = "someone-else";
-      return apply(op);
+      return apply(op, sending);
     };
     await queue.replayOfflineQueue();
     expect(fake.calls).toHaveLength(1);
@@ -305,7 +308,8 @@ describe("offline write queue", () => {
     await queue.enqueueShotUpdate("s6", { title: "E" });
     const seen: Array<number | undefined> = [];
     const apply = fake.backend.apply;
-    fake.backend.apply = async () => {
+    fake.backend.apply = async (_op, sending) => {
+      await sending();
       seen.push((await stored())[0]?.sentAt);
       throw new TypeError("Failed to fetch");
     };
@@ -320,9 +324,9 @@ describe("offline write queue", () => {
     await queue.enqueueOfflineWrite("addTake", { reportShotId: "rs3", projectId: "p3" });
     const apply = fake.backend.apply;
     // The call reaches the backend and runs; the connection drops before the answer comes back.
-    fake.backend.apply = async (op) => {
+    fake.backend.apply = async (op, sending) => {
       fake.backend.apply = apply;
-      await apply(op);
+      await apply(op, sending);
       throw new TypeError("Failed to fetch");
     };
     expect(await queue.replayOfflineQueue()).toBe("offline");
@@ -347,6 +351,42 @@ describe("offline write queue", () => {
     expect(fake.table("shots").has("s4")).toBe(true);
     const aside = await queue.listSetAsideWrites();
     expect(aside.map((write) => [write.type, write.reason])).toEqual([["addTake", "unconfirmed"]]);
+  });
+
+  const lostNetwork = () => new TypeError("Failed to fetch");
+  it.each([
+    ["the network fails the guard read", [lostNetwork()], false, "Synced 1 offline change"],
+    ["a gateway fails the guard read", [new OutcomeUnknownError({ cause: { status: 502 } })], false, "Synced 1 offline change"],
+    [
+      "the network fails the function call",
+      [null, lostNetwork()],
+      true,
+      "1 change may already have been saved and was set aside so as not to save twice",
+    ],
+  ])("marks a guarded clear of the script as sent only once the function call goes out: %s", async (_, failures, marked, notice) => {
+    const { fake, notices, queue, stored } = setup();
+    fake.table("scripts").set("sc1", { id: "sc1", raw_content: "INT. HOUSE - DAY", updated_at: "v-base" });
+    await queue.enqueueScriptRawContent("sc1", "  ", "v-base");
+    fake.failNext(...failures);
+    await queue.replayOfflineQueue();
+    expect((await stored()).map((entry) => entry.sentAt !== undefined)).toEqual([marked]);
+
+    await queue.replayOfflineQueue();
+    expect(await stored()).toEqual([]);
+    expect(fake.calls.map((op) => (op.kind === "rpc" ? op.fn : op.kind))).toEqual(["snapshot_and_clear_script"]);
+    expect(notices.at(-1)?.[1]).toBe(notice);
+  });
+
+  it("sets a clear of the script aside, unsent and unmarked, when its guard finds the script edited since", async () => {
+    const { fake, notices, queue, stored } = setup();
+    fake.table("scripts").set("sc2", { id: "sc2", raw_content: "EXT. ROOF - NIGHT", updated_at: "v-theirs" });
+    await queue.enqueueScriptRawContent("sc2", "", "v-base");
+    await queue.replayOfflineQueue();
+    expect(fake.calls).toEqual([]);
+    expect(await stored()).toEqual([]);
+    const aside = first(await queue.listSetAsideWrites());
+    expect([aside.reason, aside.sentAt]).toEqual(["conflict", undefined]);
+    expect(notices.at(-1)?.[1]).toBe("1 change was set aside because the record was edited elsewhere meanwhile");
   });
 
   it("sends a write once when a second replay read it before the first marked it as sent", async () => {
@@ -385,11 +425,13 @@ describe("offline write queue", () => {
       currentUserId: async () => userId,
       backend: {
         ...fake.backend,
-        apply: async (op) => {
-          secondSending();
-          await secondAnswered;
-          return fake.backend.apply(op);
-        },
+        apply: (op, sending) =>
+          fake.backend.apply(op, async () => {
+            const go = await sending();
+            secondSending();
+            await secondAnswered;
+            return go;
+          }),
       },
       notify: () => {},
       isNetworkError: () => false,
