@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { insertedId, ok } from './support/rows.mjs';
-import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -43,10 +43,10 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'hubwidgets');
   sb = await clientOf(stack.backend, user);
-  const workspace = ok(await sb.from('workspaces').select('id').eq('type', 'personal').single());
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   projectId = await insertedId(sb, 'projects', {
     user_id: user.userId,
-    workspace_id: workspace.id,
+    workspace_id: workspaceId,
     title: 'Harbour Lights',
     start_date: START,
   });

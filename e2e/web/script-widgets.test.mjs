@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { insertedId, ok } from './support/rows.mjs';
-import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -15,8 +15,8 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'scriptwidgets');
   const sb = await clientOf(stack.backend, user);
-  const workspace = ok(await sb.from('workspaces').select('id').eq('type', 'personal').single());
-  projectId = await insertedId(sb, 'projects', { user_id: user.userId, workspace_id: workspace.id, title: 'Salt Marsh' });
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
+  projectId = await insertedId(sb, 'projects', { user_id: user.userId, workspace_id: workspaceId, title: 'Salt Marsh' });
   const project = { project_id: projectId };
   const script = await insertedId(sb, 'scripts', {
     ...project,
