@@ -27,13 +27,11 @@ before(async () => {
   owner = await signedInUser(stack.backend, 'fit-owner');
   projectId = await projectWithShotList(owner);
   ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
-  const day = ok(
-    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
-  );
+  const dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-09-02', label: 'Lamp Room' });
   sheetId = await insertedId(admin, 'callsheets', { project_id: projectId, title: 'Lamp Room Day' });
   reportId = await insertedId(admin, 'camera_reports', {
     project_id: projectId,
-    shoot_day_id: day.id,
+    shoot_day_id: dayId,
     report_number: 1,
     created_by: owner.userId,
   });
