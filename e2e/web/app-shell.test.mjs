@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const SANDBOX = '00000000-0000-0000-0000-000000000000';
 
@@ -15,11 +15,10 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'shell');
   const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  if (workspace.error) throw workspace.error;
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const project = await admin
     .from('projects')
-    .insert({ user_id: user.userId, workspace_id: workspace.data.id, title: 'Night Shoot' })
+    .insert({ user_id: user.userId, workspace_id: workspaceId, title: 'Night Shoot' })
     .select('id')
     .single();
   if (project.error) throw project.error;

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { exportedFromSharePanel } from './support/downloads.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -40,18 +40,17 @@ async function plannedProject() {
     { name: 'GALLEY', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:45:00' }] },
     { name: 'PIER', setting: 'EXT', time_of_day: 'Day', shots: [{ shot_number: '2A', duration: '1:00:00' }] },
   ]);
-  const day = ok(
-    await admin
-      .from('shoot_days')
-      .insert({ project_id: projectId, date: '2031-06-10', label: 'Day 1', general_call_time: '06:30' })
-      .select('id')
-      .single(),
-  );
+  const dayId = await insertedId(admin, 'shoot_days', {
+    project_id: projectId,
+    date: '2031-06-10',
+    label: 'Day 1',
+    general_call_time: '06:30',
+  });
   const rpc = async (name, args) => ok(await producerClient.rpc(name, { p_project_id: projectId, ...args }));
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: galley });
-  await rpc('add_event_to_day', { p_shoot_day_id: day.id, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 30 });
-  await rpc('assign_scene_to_day', { p_shoot_day_id: day.id, p_scene_id: pier });
-  return { projectId, dayId: day.id };
+  await rpc('assign_scene_to_day', { p_shoot_day_id: dayId, p_scene_id: galley });
+  await rpc('add_event_to_day', { p_shoot_day_id: dayId, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 30 });
+  await rpc('assign_scene_to_day', { p_shoot_day_id: dayId, p_scene_id: pier });
+  return { projectId, dayId };
 }
 
 const keyTimeSelector = (key) => `.callsheet-document [data-testid="callsheet-key-times"] [data-key-time="${key}"]`;

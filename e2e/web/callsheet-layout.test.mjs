@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -74,11 +74,9 @@ async function blockMenu(page, kind, item) {
 
 test('a new sheet is laid out from a starter layout and edited from the library and the block menu', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Harbour Lights');
-  const sheet = ok(
-    await admin.from('callsheets').insert({ project_id: projectId, title: 'Harbour Callsheet', departments: [] }).select('id').single(),
-  );
+  const sheetId = await insertedId(admin, 'callsheets', { project_id: projectId, title: 'Harbour Callsheet', departments: [] });
   const page = await signedInPage(stack, producer);
-  const url = `${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`;
+  const url = `${stack.site.url}/project/${projectId}/callsheets/${sheetId}`;
   await page.goto(url);
 
   // Not laid out yet: the default sheet with the picker over it, Standard chosen.
@@ -97,29 +95,29 @@ test('a new sheet is laid out from a starter layout and edited from the library 
   await documentShows(page, ['header', 'schedule_grid', 'cast_list']);
   await page.reload();
   await picker.waitFor();
-  assert.equal(await storedLayout(sheet.id), null);
+  assert.equal(await storedLayout(sheetId), null);
 
   // "Use Standard" stores the template.
   await picker.getByRole('button', { name: 'Use Standard' }).click();
   await picker.waitFor({ state: 'detached' });
-  assert.deepEqual(await storedKinds(sheet.id, [['header', 'schedule_grid', 'cast_list']]), [['header', 'schedule_grid', 'cast_list']]);
+  assert.deepEqual(await storedKinds(sheetId, [['header', 'schedule_grid', 'cast_list']]), [['header', 'schedule_grid', 'cast_list']]);
 
   // The library: the cast hidden with its eye, then dragged above the schedule by its grip.
   await page.getByRole('button', { name: 'Show layout' }).click();
   const library = page.getByRole('region', { name: 'Block library' });
   await library.getByRole('listitem').filter({ hasText: 'Cast' }).getByRole('button', { name: 'Hide section' }).click();
   await page.locator('.callsheet-document [data-block-type="cast_list"][data-block-hidden="true"]').waitFor();
-  await storedKinds(sheet.id, [['header', 'schedule_grid', 'cast_list (hidden)']]);
+  await storedKinds(sheetId, [['header', 'schedule_grid', 'cast_list (hidden)']]);
   await dragSection(page, 'Cast', 'Schedule');
   await documentShows(page, ['header', 'cast_list', 'schedule_grid']);
-  await storedKinds(sheet.id, [['header', 'cast_list (hidden)', 'schedule_grid']]);
+  await storedKinds(sheetId, [['header', 'cast_list (hidden)', 'schedule_grid']]);
 
   // The block menu: the cast moved back down, the schedule deleted.
   await blockMenu(page, 'cast_list', 'Move down');
   await documentShows(page, ['header', 'schedule_grid', 'cast_list']);
   await blockMenu(page, 'schedule_grid', 'Delete block');
   await documentShows(page, ['header', 'cast_list']);
-  await storedKinds(sheet.id, [['header', 'cast_list (hidden)']]);
+  await storedKinds(sheetId, [['header', 'cast_list (hidden)']]);
 
   // After a reload the sheet keeps its layout, and a laid-out sheet offers no templates.
   await page.reload();

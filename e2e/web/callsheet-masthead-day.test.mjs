@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ok } from './support/rows.mjs';
+import { insertedId } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -56,16 +56,15 @@ const sameRow = (a, b) => Math.abs((a.top + a.bottom) / 2 - (b.top + b.bottom) /
 
 test('the day line reads "Day 3 of 5" on one line, in the editor with its two number fields', async () => {
   const projectId = await projectWithMembers(stack.backend, coordinator, 'Salt Flats');
-  const sheet = ok(
-    await admin
-      .from('callsheets')
-      .insert({ project_id: projectId, title: 'Salt Flats Day 3', departments: [], notes: notes({ dayNumber: 3, totalDays: 5 }) })
-      .select('id')
-      .single(),
-  );
+  const sheetId = await insertedId(admin, 'callsheets', {
+    project_id: projectId,
+    title: 'Salt Flats Day 3',
+    departments: [],
+    notes: notes({ dayNumber: 3, totalDays: 5 }),
+  });
   const page = await signedInPage(stack, coordinator);
   await page.setViewportSize({ width: 1280, height: 900 });
-  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheetId}`);
   const picker = page.getByRole('dialog', { name: 'Start your callsheet' });
   await picker.getByRole('button', { name: 'Use Standard' }).click();
   await picker.waitFor({ state: 'detached' });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -29,9 +29,9 @@ after(async () => {
 // A call sheet published once, a link pinned to it and one e-mailed recipient of that link.
 async function publishedSheet(title, sheetContent) {
   const projectId = await projectWithMembers(stack.backend, planner, 'Night Ferry');
-  const sheet = ok(await plannerClient.from('callsheets').insert({ project_id: projectId, title }).select('id').single());
-  const link = ok(await plannerClient.from('callsheet_share_links').insert({ callsheet_id: sheet.id }).select('id, token').single());
-  ok(await plannerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot(title, sheetContent) }));
+  const sheetId = await insertedId(plannerClient, 'callsheets', { project_id: projectId, title });
+  const link = ok(await plannerClient.from('callsheet_share_links').insert({ callsheet_id: sheetId }).select('id, token').single());
+  ok(await plannerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheetId, p_snapshot: nativeSnapshot(title, sheetContent) }));
   const recipient = ok(
     await admin
       .from('callsheet_email_recipients')

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -39,13 +39,7 @@ async function draftedSheet() {
     scene: { name: 'GALLEY', setting: 'INT', time_of_day: 'Day' },
     shot: { shot_number: '1A', description: 'Kettle boils over', duration: '0:45:00' },
   });
-  const mara = ok(
-    await admin
-      .from('project_cast')
-      .insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' })
-      .select('id')
-      .single(),
-  );
+  const maraId = await insertedId(admin, 'project_cast', { project_id: projectId, character_name: 'Mara', actor_name: 'Ada Stone' });
   ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }));
   const meta = {
     dayNumber: 2,
@@ -55,16 +49,16 @@ async function draftedSheet() {
       { id: 'i1', type: 'scene', sceneId: galleyId, label: 'GALLEY', durationMinutes: 30, sceneNumberDisplay: '4A' },
       { id: 'i2', type: 'lunch', label: 'Lunch', durationMinutes: 30 },
     ],
-    talentCalls: [{ castId: mara.id, callTime: '07:15', pickupTime: '', hmuTime: '', status: 'W' }],
+    talentCalls: [{ castId: maraId, callTime: '07:15', pickupTime: '', hmuTime: '', status: 'W' }],
   };
-  const sheet = ok(
-    await admin
-      .from('callsheets')
-      .insert({ project_id: projectId, title: 'Harbour Day', general_call_time: '06:30', location_name: 'Pier 4', notes: notesWith(meta) })
-      .select('id')
-      .single(),
-  );
-  return { projectId, callsheetId: sheet.id };
+  const sheetId = await insertedId(admin, 'callsheets', {
+    project_id: projectId,
+    title: 'Harbour Day',
+    general_call_time: '06:30',
+    location_name: 'Pier 4',
+    notes: notesWith(meta),
+  });
+  return { projectId, callsheetId: sheetId };
 }
 
 async function textsShow(locator, texts) {

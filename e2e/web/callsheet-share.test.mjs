@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToasts, recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -40,9 +40,9 @@ async function tilesRead(page, expected) {
 
 test('an editor publishes a call sheet, links it, mails it to two people and follows their confirmations', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Salt Flats');
-  const sheet = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Day 1 — Salt Flats' }).select('id').single());
+  const sheetId = await insertedId(admin, 'callsheets', { project_id: projectId, title: 'Day 1 — Salt Flats' });
   const page = await signedInPage(stack, producer);
-  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheetId}`);
   await page.locator('.callsheet-document[data-render-mode="editor"]').waitFor();
   await recordToasts(page);
 
@@ -57,7 +57,7 @@ test('an editor publishes a call sheet, links it, mails it to two people and fol
   await toastShown(page, /Callsheet published/);
   await panel.getByRole('button', { name: 'Publish update' }).waitFor();
   await eventually(
-    async () => ok(await admin.from('callsheets').select('status').eq('id', sheet.id).single()).status,
+    async () => ok(await admin.from('callsheets').select('status').eq('id', sheetId).single()).status,
     (status) => status === 'published',
     'the sheet marked published',
   );
@@ -71,9 +71,9 @@ test('an editor publishes a call sheet, links it, mails it to two people and fol
   await panel.getByRole('button', { name: 'Publish update' }).click();
   await links.getByText('Live v2').waitFor();
   const link = ok(
-    await admin.from('callsheet_share_links').select('id, token, label, pinned_version_id').eq('callsheet_id', sheet.id).single(),
+    await admin.from('callsheet_share_links').select('id, token, label, pinned_version_id').eq('callsheet_id', sheetId).single(),
   );
-  const v2 = ok(await admin.from('callsheet_versions').select('id').eq('callsheet_id', sheet.id).eq('version_number', 2).single());
+  const v2 = ok(await admin.from('callsheet_versions').select('id').eq('callsheet_id', sheetId).eq('version_number', 2).single());
   assert.deepEqual([link.label, link.pinned_version_id], ['Crew link', v2.id]);
 
   // Two addresses, one typed with capitals, become two chips and two mails.
@@ -117,7 +117,7 @@ test('an editor publishes a call sheet, links it, mails it to two people and fol
 
 test('leaving a published sheet that was never laid out offers no link update until something changes', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Quiet Cove');
-  const sheet = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Cove Day' }).select('id').single());
+  const sheetId = await insertedId(admin, 'callsheets', { project_id: projectId, title: 'Cove Day' });
   const page = await signedInPage(stack, producer);
   await recordToastsFromLoad(page);
   // The editor counts how long it was shown on a clock this test holds (near the real time, so
@@ -164,7 +164,7 @@ test('leaving a published sheet that was never laid out offers no link update un
   await openSheet();
   await page.getByRole('textbox', { name: 'Production title' }).fill('Cove Day, second unit');
   await eventually(
-    async () => ok(await admin.from('callsheets').select('title').eq('id', sheet.id).single()).title,
+    async () => ok(await admin.from('callsheets').select('title').eq('id', sheetId).single()).title,
     (title) => title === 'Cove Day, second unit',
     'the new title stored',
   );

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -36,14 +36,8 @@ async function plannedProject() {
     { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:45:00' }] },
     { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', shots: [{ shot_number: '2A', duration: '1:00:00' }] },
   ]);
-  const mara = ok(
-    await admin
-      .from('project_cast')
-      .insert({ project_id: projectId, character_name: 'MARA', actor_name: 'Ana Ruiz' })
-      .select('id')
-      .single(),
-  );
-  ok(await admin.from('shot_cast_links').insert({ project_id: projectId, shot_id: harbourShot, cast_id: mara.id }));
+  const maraId = await insertedId(admin, 'project_cast', { project_id: projectId, character_name: 'MARA', actor_name: 'Ana Ruiz' });
+  ok(await admin.from('shot_cast_links').insert({ project_id: projectId, shot_id: harbourShot, cast_id: maraId }));
   const [day] = ok(
     await admin
       .from('shoot_days')

@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 
 import { launchChromium } from './support/browser.mjs';
 import { savedDownload } from './support/downloads.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -32,9 +32,7 @@ before(async () => {
   operator = await signedInUser(stack.backend, 'camop');
   viewer = await signedInUser(stack.backend, 'viewer');
   projectId = await projectWithMembers(stack.backend, operator, 'Low Tide', [{ user: viewer, role: 'viewer' }]);
-  dayId = ok(
-    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-06-10', label: 'Harbour' }).select('id').single(),
-  ).id;
+  dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-06-10', label: 'Harbour' });
 });
 
 after(async () => {

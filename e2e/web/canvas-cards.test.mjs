@@ -8,7 +8,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { boardWithShot as boardWithShotIn, startCanvasStack } from './support/canvasStack.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
@@ -242,14 +242,13 @@ test(
   async () => {
     const bob = await signedInUser(stack.backend, 'bob');
     const projectId = await projectWithMembers(stack.backend, ann, 'Lighting plan', [{ user: bob, role: 'editor' }]);
-    const diagram = ok(
-      await admin
-        .from('documents')
-        .insert({ project_id: projectId, type: 'diagram', title: 'Lighting plan', created_by: ann.userId })
-        .select('id')
-        .single(),
-    );
-    const [annPage, bobPage] = [await openBoard(projectId, diagram.id), await openBoard(projectId, diagram.id, bob)];
+    const diagramId = await insertedId(admin, 'documents', {
+      project_id: projectId,
+      type: 'diagram',
+      title: 'Lighting plan',
+      created_by: ann.userId,
+    });
+    const [annPage, bobPage] = [await openBoard(projectId, diagramId), await openBoard(projectId, diagramId, bob)];
 
     await annPage.getByRole('button', { name: 'Show objects' }).click();
     const panel = annPage.locator('[data-reelmark-diagram-fixtures-panel]');
@@ -289,14 +288,13 @@ test(
 test("a media card's details strip opened by hand takes a title that a second member sees", { timeout: 240_000 }, async () => {
   const bea = await signedInUser(stack.backend, 'bea-media');
   const projectId = await projectWithMembers(stack.backend, ann, 'Media details', [{ user: bea, role: 'editor' }]);
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title: 'Media details', created_by: ann.userId })
-      .select('id')
-      .single(),
-  );
-  const page = await openBoard(projectId, board.id);
+  const boardId = await insertedId(admin, 'documents', {
+    project_id: projectId,
+    type: 'whiteboard',
+    title: 'Media details',
+    created_by: ann.userId,
+  });
+  const page = await openBoard(projectId, boardId);
   const id = await page.evaluate(() => {
     const editor = window.__reelmarkCanvasEditor;
     editor.createShape({
@@ -317,7 +315,7 @@ test("a media card's details strip opened by hand takes a title that a second me
   await page.getByLabel('Media title').press('Enter');
   await page.waitForFunction((id) => window.__reelmarkCanvasEditor.getShape(id).props.title === 'Harbour fog', id);
 
-  const second = await openBoard(projectId, board.id, bea);
+  const second = await openBoard(projectId, boardId, bea);
   await second.locator('[data-rk-media-details]').getByText('Harbour fog').waitFor();
   const shape = await second.evaluate((id) => window.__reelmarkCanvasEditor.getShape(id), id);
   assert.equal(shape.props.h, 169 + 84);

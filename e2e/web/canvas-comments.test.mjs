@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
@@ -63,13 +63,12 @@ const textOf = (comment) =>
   comment.body.content.map((block) => (block.content ?? []).map((node) => node.text ?? `@${node.attrs.label}`).join('')).join('\n');
 
 test('two members comment on one board and only the author edits a comment', { timeout: 240_000 }, async () => {
-  const boardId = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title: 'Lighting notes', created_by: ann.userId })
-      .select('id')
-      .single(),
-  ).id;
+  const boardId = await insertedId(admin, 'documents', {
+    project_id: projectId,
+    type: 'whiteboard',
+    title: 'Lighting notes',
+    created_by: ann.userId,
+  });
   const annPage = await openBoard(ann, boardId);
   const bobPage = await openBoard(bob, boardId);
 

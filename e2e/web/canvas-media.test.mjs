@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
 import { exportedFromSharePanel } from './support/downloads.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
@@ -44,15 +44,9 @@ afterEach(() => closeContexts(browser));
 
 async function openNewBoard(title) {
   const projectId = await projectWithMembers(stack.backend, cleo, title);
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: cleo.userId })
-      .select('id')
-      .single(),
-  );
+  const boardId = await insertedId(admin, 'documents', { project_id: projectId, type: 'whiteboard', title, created_by: cleo.userId });
   const page = await signedInPage(stack, cleo, {}, await browser.newContext());
-  await page.goto(`${stack.site.url}/project/${projectId}/documents/${board.id}`);
+  await page.goto(`${stack.site.url}/project/${projectId}/documents/${boardId}`);
   await waitForCanvasEditor(page);
   await page.getByRole('group', { name: 'Pointer' }).waitFor();
   return page;

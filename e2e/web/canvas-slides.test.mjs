@@ -7,7 +7,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
@@ -33,9 +33,7 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 async function newDeck(title) {
-  return ok(
-    await admin.from('documents').insert({ project_id: projectId, type: 'slides', title, created_by: ann.userId }).select('id').single(),
-  ).id;
+  return insertedId(admin, 'documents', { project_id: projectId, type: 'slides', title, created_by: ann.userId });
 }
 
 async function openDeck(user, deckId) {

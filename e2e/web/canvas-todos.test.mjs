@@ -8,7 +8,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser } from './support/stack.mjs';
 import { recordToasts, toastShown } from './support/toasts.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
@@ -46,13 +46,7 @@ after(() => stack?.stop());
 afterEach(() => closeContexts(browser));
 
 async function newBoard(title) {
-  return ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
-      .select('id')
-      .single(),
-  ).id;
+  return insertedId(admin, 'documents', { project_id: projectId, type: 'whiteboard', title, created_by: ann.userId });
 }
 
 async function openBoard(user, boardId) {

@@ -10,7 +10,7 @@ import { after, afterEach, before, test } from 'node:test';
 
 import { closeContexts } from './support/browser.mjs';
 import { startCanvasStack } from './support/canvasStack.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithShot, signedInPage, signedInUser } from './support/stack.mjs';
 import { waitForCanvasEditor } from './support/canvasEditor.mjs';
 
@@ -47,16 +47,10 @@ async function projectBoard(title) {
       { shot_number: '1B', type: 'Insert', description: 'Knot tightens' },
     ],
   });
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: ann.userId })
-      .select('id')
-      .single(),
-  );
+  const boardId = await insertedId(admin, 'documents', { project_id: projectId, type: 'whiteboard', title, created_by: ann.userId });
   const byNumber = { '1A': shotIds[0], '1B': shotIds[1] };
   const shotId = (number) => byNumber[number];
-  return { projectId, sceneId, shotId, boardId: board.id };
+  return { projectId, sceneId, shotId, boardId };
 }
 
 async function openBoard(projectId, boardId, storage = {}) {

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { randomBytes } from 'node:crypto';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let admin;
@@ -23,8 +23,8 @@ async function check(promise) {
 }
 
 async function ownProject(user, title) {
-  const personal = await check(admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single());
-  return check(admin.from('projects').insert({ title, user_id: user.userId, workspace_id: personal.id }).select('id').single());
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
+  return check(admin.from('projects').insert({ title, user_id: user.userId, workspace_id: workspaceId }).select('id').single());
 }
 
 before(async () => {

@@ -11,7 +11,7 @@ import { promisify } from 'node:util';
 
 import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
 import { savedDownload } from './support/downloads.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { importFromWeb } from './support/webPackages.mjs';
 
@@ -131,18 +131,17 @@ test('a published call sheet, the shooting schedule and the gear list join from 
       .insert({ project_id: harbour, name: 'Quay wall', setting: 'EXT', time_of_day: 'Dawn', location_name: 'Harbour', position: 1 })
       .select('id'),
   ).map((row) => row.id);
-  const day = ok(
-    await admin
-      .from('shoot_days')
-      .insert({ project_id: harbour, date: '2031-03-04', label: 'Quay day', general_call_time: '06:00' })
-      .select('id')
-      .single(),
-  );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: harbour, shoot_day_id: day.id, scene_id: pier, order_index: 0 }));
+  const dayId = await insertedId(admin, 'shoot_days', {
+    project_id: harbour,
+    date: '2031-03-04',
+    label: 'Quay day',
+    general_call_time: '06:00',
+  });
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: harbour, shoot_day_id: dayId, scene_id: pier, order_index: 0 }));
   ok(
     await admin
       .from('shoot_day_events')
-      .insert({ project_id: harbour, shoot_day_id: day.id, kind: 'lunch', label: 'Harbour lunch', duration_minutes: 30, order_index: 1 }),
+      .insert({ project_id: harbour, shoot_day_id: dayId, kind: 'lunch', label: 'Harbour lunch', duration_minutes: 30, order_index: 1 }),
   );
   ok(
     await admin.from('project_equipment').insert([
@@ -150,7 +149,7 @@ test('a published call sheet, the shooting schedule and the gear list join from 
       { project_id: harbour, name: 'ARRI Alexa Mini LF', category: 'camera', quantity: 1 },
     ]),
   );
-  const sheet = ok(await admin.from('callsheets').insert({ project_id: harbour, title: 'Harbour Day' }).select('id').single());
+  const sheetId = await insertedId(admin, 'callsheets', { project_id: harbour, title: 'Harbour Day' });
 
   const page = await signedInPage(stack, owner);
   await page.goto(`${stack.site.url}/project/${harbour}/gear`);
@@ -174,7 +173,7 @@ test('a published call sheet, the shooting schedule and the gear list join from 
   assert.equal(await item('Script').count(), 0);
 
   const ownerClient = await clientOf(stack.backend, owner);
-  ok(await ownerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheet.id, p_snapshot: nativeSnapshot('Harbour Day') }));
+  ok(await ownerClient.rpc('publish_callsheet_version', { p_callsheet_id: sheetId, p_snapshot: nativeSnapshot('Harbour Day') }));
   await page.getByRole('button', { name: 'Cancel', exact: true }).click();
   await openCombine();
   await item('Callsheet').click();

@@ -14,7 +14,7 @@ import { after, before, test } from 'node:test';
 import JSZip from 'jszip';
 
 import { launchChromium } from './support/browser.mjs';
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -128,10 +128,10 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   user = await signedInUser(stack.backend, 'documents');
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const project = await admin
     .from('projects')
-    .insert({ title: 'Harbour Lights', user_id: user.userId, workspace_id: workspace.data.id })
+    .insert({ title: 'Harbour Lights', user_id: user.userId, workspace_id: workspaceId })
     .select('id')
     .single();
   assert.equal(project.error, null);
@@ -415,10 +415,10 @@ test('a guest opens a beat board no member has opened yet, and a member later fi
 });
 
 test('a card dragged onto a folder is filed there, pinned cards are reordered in the sidebar, and the table view deletes a selection from the dock', async () => {
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const project = await admin
     .from('projects')
-    .insert({ title: 'Pier Nine', user_id: user.userId, workspace_id: workspace.data.id })
+    .insert({ title: 'Pier Nine', user_id: user.userId, workspace_id: workspaceId })
     .select('id')
     .single();
   const pier = project.data.id;

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { closeToolbarMenu, toolbarControl } from './support/toolbar.mjs';
 import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
@@ -27,24 +27,20 @@ before(async () => {
   owner = await signedInUser(stack.backend, 'fit-owner');
   projectId = await projectWithShotList(owner);
   ok(await admin.from('project_cast').insert({ project_id: projectId, actor_name: 'Sarah Mitchell', character_name: 'Keeper' }));
-  const day = ok(
-    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Lamp Room' }).select('id').single(),
-  );
-  sheetId = ok(await admin.from('callsheets').insert({ project_id: projectId, title: 'Lamp Room Day' }).select('id').single()).id;
-  reportId = ok(
-    await admin
-      .from('camera_reports')
-      .insert({ project_id: projectId, shoot_day_id: day.id, report_number: 1, created_by: owner.userId })
-      .select('id')
-      .single(),
-  ).id;
-  documentId = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'richdoc', title: 'Keeper notes', created_by: owner.userId })
-      .select('id')
-      .single(),
-  ).id;
+  const dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-09-02', label: 'Lamp Room' });
+  sheetId = await insertedId(admin, 'callsheets', { project_id: projectId, title: 'Lamp Room Day' });
+  reportId = await insertedId(admin, 'camera_reports', {
+    project_id: projectId,
+    shoot_day_id: dayId,
+    report_number: 1,
+    created_by: owner.userId,
+  });
+  documentId = await insertedId(admin, 'documents', {
+    project_id: projectId,
+    type: 'richdoc',
+    title: 'Keeper notes',
+    created_by: owner.userId,
+  });
 });
 
 // A project of `user` whose shot list has one scene with one shot.

@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
@@ -170,28 +170,22 @@ test('the gear PDF lists the items by department with their owners', { timeout: 
 
 test("in the redesigned table a department typed into the select becomes one of the user's departments", { timeout: 300_000 }, async () => {
   const projectId = await projectWithMembers(stack.backend, owner, 'Cliff Walk');
-  const item = ok(
-    await admin
-      .from('project_equipment')
-      .insert({ project_id: projectId, name: 'DJI Inspire 3', category: 'camera' })
-      .select('id')
-      .single(),
-  );
+  const itemId = await insertedId(admin, 'project_equipment', { project_id: projectId, name: 'DJI Inspire 3', category: 'camera' });
   const page = await openGear(projectId, UNIFIED_TABLE);
   try {
-    const row = page.locator(`[data-equipment-id="${item.id}"]`);
+    const row = page.locator(`[data-equipment-id="${itemId}"]`);
     await row.getByRole('button', { name: 'Department: Camera' }).click();
     await page.getByRole('textbox', { name: 'Search or add department' }).fill('Drone Team');
     await page.keyboard.press('Enter');
     await eventually(
-      async () => ok(await admin.from('project_equipment').select('category').eq('id', item.id).single()),
+      async () => ok(await admin.from('project_equipment').select('category').eq('id', itemId).single()),
       (stored) => stored.category === 'drone-team',
       'the item moved to the new department',
     );
     assert.deepEqual(ok(await admin.from('user_departments').select('value, label').eq('user_id', owner.userId)), [
       { value: 'drone-team', label: 'Drone Team' },
     ]);
-    await page.getByRole('region', { name: 'Drone Team' }).locator(`[data-equipment-id="${item.id}"]`).waitFor();
+    await page.getByRole('region', { name: 'Drone Team' }).locator(`[data-equipment-id="${itemId}"]`).waitFor();
   } finally {
     await page.close();
   }
@@ -223,13 +217,13 @@ test(
   'added gear is matched with the catalogue: an exact name links, a longer one asks for review and is linked by hand',
   { timeout: 300_000 },
   async () => {
-    const entry = ok(
-      await admin
-        .from('gear_catalog_items')
-        .insert({ canonical_name: 'ARRI Alexa Mini LF', brand: 'ARRI', category: 'camera', weight_kg: 2.6, power_watts: 55 })
-        .select('id')
-        .single(),
-    );
+    const entryId = await insertedId(admin, 'gear_catalog_items', {
+      canonical_name: 'ARRI Alexa Mini LF',
+      brand: 'ARRI',
+      category: 'camera',
+      weight_kg: 2.6,
+      power_watts: 55,
+    });
     const projectId = await projectWithMembers(stack.backend, owner, 'Catalogue Match');
     const page = await openGear(projectId);
     try {
@@ -253,8 +247,8 @@ test(
       };
 
       const [exact] = await add('ARRI Alexa Mini LF');
-      assert.deepEqual([exact.catalog_item_id, exact.enrichment_status], [entry.id, 'matched']);
-      await page.locator(`[data-rk-spec-chips="${entry.id}"]`).first().getByText('2.6kg').waitFor();
+      assert.deepEqual([exact.catalog_item_id, exact.enrichment_status], [entryId, 'matched']);
+      await page.locator(`[data-rk-spec-chips="${entryId}"]`).first().getByText('2.6kg').waitFor();
 
       const [longer] = await add('Alexa Mini LF body');
       assert.deepEqual([longer.catalog_item_id, longer.enrichment_status], [null, 'needs_review']);
@@ -265,12 +259,12 @@ test(
       await dialog.waitFor({ state: 'detached' });
       await eventually(
         async () => ok(await admin.from('project_equipment').select('catalog_item_id').eq('id', longer.id).single()),
-        (row) => row.catalog_item_id === entry.id,
+        (row) => row.catalog_item_id === entryId,
         'the hand-made link',
       );
       // The name the catalogue did not know becomes the owner's own alias, not yet everyone's.
       await eventually(
-        async () => ok(await admin.from('gear_catalog_aliases').select('alias, created_by, reviewed').eq('catalog_item_id', entry.id)),
+        async () => ok(await admin.from('gear_catalog_aliases').select('alias, created_by, reviewed').eq('catalog_item_id', entryId)),
         (rows) =>
           rows.length === 1 && rows[0].alias === 'Alexa Mini LF body' && rows[0].created_by === owner.userId && rows[0].reviewed === false,
         'the alias',
@@ -285,26 +279,23 @@ test('items are added from a package with the chosen quantities, after the catal
   const packer = await signedInUser(stack.backend, 'gear-packer');
   const packerClient = await clientOf(stack.backend, packer);
   const projectId = await projectWithMembers(stack.backend, packer, 'Salt Marsh');
-  const entry = ok(
-    await admin.from('gear_catalog_items').insert({ canonical_name: 'Signature Prime 35mm', category: 'camera' }).select('id').single(),
-  );
-  const pack = ok(
-    await packerClient
-      .from('equipment_packages')
-      .insert({ user_id: packer.userId, name: 'A-cam kit', ownership_name: 'North Rentals', owner_address: '1 Dock Rd' })
-      .select('id')
-      .single(),
-  );
+  const entryId = await insertedId(admin, 'gear_catalog_items', { canonical_name: 'Signature Prime 35mm', category: 'camera' });
+  const packId = await insertedId(packerClient, 'equipment_packages', {
+    user_id: packer.userId,
+    name: 'A-cam kit',
+    ownership_name: 'North Rentals',
+    owner_address: '1 Dock Rd',
+  });
   ok(
     await packerClient.from('equipment_package_items').insert([
-      { package_id: pack.id, name: 'Alexa Mini LF', category: 'camera', quantity: 4 },
-      { package_id: pack.id, name: 'Sandbag', category: 'grip', quantity: 6 },
+      { package_id: packId, name: 'Alexa Mini LF', category: 'camera', quantity: 4 },
+      { package_id: packId, name: 'Sandbag', category: 'grip', quantity: 6 },
     ]),
   );
   ok(
     await packerClient
       .from('equipment_package_items')
-      .insert({ package_id: pack.id, name: 'Prime 35', category: 'camera', quantity: 1, catalog_item_id: entry.id }),
+      .insert({ package_id: packId, name: 'Prime 35', category: 'camera', quantity: 1, catalog_item_id: entryId }),
   );
 
   const page = await openGear(projectId, {}, packer);
@@ -361,7 +352,7 @@ test('items are added from a package with the chosen quantities, after the catal
         urgency: 'medium',
         ownership: 'North Rentals',
         owner_address: '1 Dock Rd',
-        catalog_item_id: entry.id,
+        catalog_item_id: entryId,
       },
     ]);
     await panel.getByRole('button', { name: 'Add 0 items' }).waitFor();

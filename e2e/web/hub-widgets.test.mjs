@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { insertedId, ok } from './support/rows.mjs';
+import { clientOf, personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -19,11 +20,6 @@ const localDate = (offsetDays) => {
   return `${at.getFullYear()}-${String(at.getMonth() + 1).padStart(2, '0')}-${String(at.getDate()).padStart(2, '0')}`;
 };
 const START = localDate(3);
-
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
 
 const BLOCKS = [
   ['shot-completion', 4, 1],
@@ -47,30 +43,17 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'hubwidgets');
   sb = await clientOf(stack.backend, user);
-  const workspace = ok(await sb.from('workspaces').select('id').eq('type', 'personal').single());
-  projectId = ok(
-    await sb
-      .from('projects')
-      .insert({ user_id: user.userId, workspace_id: workspace.id, title: 'Harbour Lights', start_date: START })
-      .select('id')
-      .single(),
-  ).id;
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
+  projectId = await insertedId(sb, 'projects', {
+    user_id: user.userId,
+    workspace_id: workspaceId,
+    title: 'Harbour Lights',
+    start_date: START,
+  });
   const project = { project_id: projectId };
 
-  const version = ok(
-    await sb
-      .from('shotlist_versions')
-      .insert({ ...project, is_active: true })
-      .select('id')
-      .single(),
-  ).id;
-  const scene = ok(
-    await sb
-      .from('scenes')
-      .insert({ ...project, name: 'Harbour at dawn' })
-      .select('id')
-      .single(),
-  ).id;
+  const version = await insertedId(sb, 'shotlist_versions', { ...project, is_active: true });
+  const scene = await insertedId(sb, 'scenes', { ...project, name: 'Harbour at dawn' });
   const shot = (n, status, camera, lens) => ({
     ...project,
     version_id: version,

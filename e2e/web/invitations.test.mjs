@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { mailTo } from './support/outbox.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let settingsDir;
@@ -26,10 +26,10 @@ before(async () => {
   stack = await startStack();
   admin = stack.backend.serviceClient();
   ann = await signedInUser(stack.backend, 'ann');
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', ann.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, ann);
   const created = await admin
     .from('projects')
-    .insert({ title: 'Night Shoot', user_id: ann.userId, workspace_id: personal.data.id })
+    .insert({ title: 'Night Shoot', user_id: ann.userId, workspace_id: workspaceId })
     .select()
     .single();
   assert.equal(created.error, null);

@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { buildFixturePage } from './support/fixtureBuild.mjs';
-import { signedInUser } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser } from './support/stack.mjs';
 import { serveStatic } from './support/staticHost.mjs';
 
 const WAIT = { timeout: 60_000 };
@@ -27,9 +27,8 @@ before(
     user = await signedInUser(backend, 'live');
     const owner = backend.client();
     await owner.auth.setSession(user.session);
-    const workspace = await owner.from('workspaces').select('id').eq('type', 'personal').single();
-    assert.equal(workspace.error, null);
-    const created = await owner.from('projects').insert({ workspace_id: workspace.data.id, title: 'Harbour' }).select('id').single();
+    const workspaceId = await personalWorkspaceId(backend, user);
+    const created = await owner.from('projects').insert({ workspace_id: workspaceId, title: 'Harbour' }).select('id').single();
     assert.equal(created.error, null);
     projectId = created.data.id;
 

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -39,27 +39,27 @@ async function dayWithLunch(title) {
       { shot_number: '1B', description: 'Deckhand waves' },
     ],
   });
-  const day = ok(
-    await admin
-      .from('shoot_days')
-      .insert({ project_id: projectId, date: '2031-03-04', label: 'Harbour day', general_call_time: '06:30' })
-      .select('id')
-      .single(),
-  );
-  const lunch = ok(
-    await admin
-      .from('shoot_day_events')
-      .insert({ project_id: projectId, shoot_day_id: day.id, kind: 'lunch', label: 'Crew lunch', duration_minutes: 30, order_index: 0 })
-      .select('id')
-      .single(),
-  );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: sceneId, order_index: 1 }));
+  const dayId = await insertedId(admin, 'shoot_days', {
+    project_id: projectId,
+    date: '2031-03-04',
+    label: 'Harbour day',
+    general_call_time: '06:30',
+  });
+  const lunchId = await insertedId(admin, 'shoot_day_events', {
+    project_id: projectId,
+    shoot_day_id: dayId,
+    kind: 'lunch',
+    label: 'Crew lunch',
+    duration_minutes: 30,
+    order_index: 0,
+  });
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: dayId, scene_id: sceneId, order_index: 1 }));
   ok(
     await admin
       .from('shoot_day_shots')
-      .insert(shotIds.map((shotId, position) => ({ project_id: projectId, shoot_day_id: day.id, shot_id: shotId, position }))),
+      .insert(shotIds.map((shotId, position) => ({ project_id: projectId, shoot_day_id: dayId, shot_id: shotId, position }))),
   );
-  return { projectId, dayId: day.id, lunchId: lunch.id };
+  return { projectId, dayId, lunchId };
 }
 
 async function viewerPage() {

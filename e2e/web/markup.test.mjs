@@ -11,7 +11,7 @@ import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { startSync } from '../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { serveDeployment } from './support/deployment.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { projectWithScenes, signedInPage, signedInUser } from './support/stack.mjs';
 
 const PDF = await readFile(new URL('./fixtures/script/harbour-watch.pdf', import.meta.url));
@@ -62,16 +62,16 @@ test('a markup lays out its pages once, and its marks become reviewed shots', { 
   const { projectId } = await projectWithScenes(backend, ann, 'Harbour Watch', [{ name: '1 EXT. HARBOUR - DAWN' }]);
   const source = `${projectId}/source/harbour.pdf`;
   ok(await admin.storage.from('markup-pages').upload(source, PDF, { contentType: 'application/pdf' }));
-  const markup = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'markup', title: 'Harbour_Script_Markup', file_path: source, created_by: ann.userId })
-      .select('id')
-      .single(),
-  );
+  const markupId = await insertedId(admin, 'documents', {
+    project_id: projectId,
+    type: 'markup',
+    title: 'Harbour_Script_Markup',
+    file_path: source,
+    created_by: ann.userId,
+  });
 
   const page = await signedInPage(stack, ann);
-  await page.goto(`${site.url}/project/${projectId}/documents/${markup.id}`);
+  await page.goto(`${site.url}/project/${projectId}/documents/${markupId}`);
   const pages = await page.waitForFunction(
     () => {
       const shapes = window.__reelmarkCanvasEditor?.getCurrentPageShapes().filter((shape) => shape.meta.isPdfPage) ?? [];
@@ -81,12 +81,12 @@ test('a markup lays out its pages once, and its marks become reviewed shots', { 
     { timeout: 120_000 },
   );
   assert.deepEqual(await pages.jsonValue(), [[0, 0, 800, true]]);
-  const stored = ok(await admin.storage.from('markup-pages').list(`${projectId}/${markup.id}`));
+  const stored = ok(await admin.storage.from('markup-pages').list(`${projectId}/${markupId}`));
   assert.deepEqual(
     stored.map((object) => object.name),
     ['page-1.webp'],
   );
-  const { content } = ok(await admin.from('documents').select('content').eq('id', markup.id).single());
+  const { content } = ok(await admin.from('documents').select('content').eq('id', markupId).single());
   assert.equal(content.markupRasterize.pageCount, 1);
 
   await page.getByText('Legend').waitFor();

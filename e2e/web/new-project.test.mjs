@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInUser, startStack, signedInPage } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -44,13 +44,7 @@ test('the plus button opens the wizard and Create Project makes the project and 
 
     const { data, error } = await stack.backend.serviceClient().from('projects').select('*').eq('id', projectId).single();
     assert.equal(error, null);
-    const personal = await stack.backend
-      .serviceClient()
-      .from('workspaces')
-      .select('id')
-      .eq('owner_id', user.userId)
-      .eq('type', 'personal')
-      .single();
+    const workspaceId = await personalWorkspaceId(stack.backend, user);
     assert.deepEqual(
       {
         user_id: data.user_id,
@@ -68,7 +62,7 @@ test('the plus button opens the wizard and Create Project makes the project and 
       },
       {
         user_id: user.userId,
-        workspace_id: personal.data.id,
+        workspace_id: workspaceId,
         folder_id: null,
         title: 'Harbour Lights',
         type: 'Documentary',
@@ -90,10 +84,10 @@ test('the plus button opens the wizard and Create Project makes the project and 
 
 test('the dashboard renames, stars, archives and restores a project', { timeout: 300_000 }, async () => {
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const created = await admin
     .from('projects')
-    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Old Pier' })
+    .insert({ user_id: user.userId, workspace_id: workspaceId, title: 'Old Pier' })
     .select('id')
     .single();
   assert.equal(created.error, null);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -16,10 +16,10 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'overview');
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const created = await admin
     .from('projects')
-    .insert({ user_id: user.userId, workspace_id: personal.data.id, title: 'Salt Flats' })
+    .insert({ user_id: user.userId, workspace_id: workspaceId, title: 'Salt Flats' })
     .select()
     .single();
   assert.equal(created.error, null);
@@ -133,10 +133,10 @@ test("a collaborator who opens the owner's new project first gets the owner's pr
     ],
   };
   assert.equal((await admin.from('profiles').update({ project_preset: preset }).eq('id', owner.userId)).error, null);
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', owner.userId).eq('type', 'personal').single();
+  const workspaceId = await personalWorkspaceId(stack.backend, owner);
   const created = await admin
     .from('projects')
-    .insert({ user_id: owner.userId, workspace_id: personal.data.id, title: 'Dry Lake' })
+    .insert({ user_id: owner.userId, workspace_id: workspaceId, title: 'Dry Lake' })
     .select()
     .single();
   assert.equal(created.error, null);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -15,8 +15,7 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'layouts');
   admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  workspaceId = personal.data.id;
+  workspaceId = await personalWorkspaceId(stack.backend, user);
 });
 
 after(async () => {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
@@ -147,28 +147,20 @@ const notesWith = (plain, meta) => `${plain}\n<RK_CALLSHEET_V5>${JSON.stringify(
 
 test('a gaffer moved to the cast on the people page appears among the talent of the call sheet that listed them', async () => {
   const projectId = await projectWithMembers(stack.backend, producer, 'Low Tide');
-  const day = ok(await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-05-01' }).select('id').single());
-  const ben = ok(
-    await admin.from('project_crew').insert({ project_id: projectId, name: 'Ben Grey', role: 'Gaffer' }).select('id').single(),
-  );
-  ok(await admin.from('shoot_day_crew').insert({ project_id: projectId, crew_id: ben.id, shoot_day_id: day.id, call_time: '06:15' }));
-  const meta = { dayNumber: 1, totalDays: 1, talentCalls: [], crewOverrides: [{ crewId: ben.id, callTime: '06:15', included: true }] };
-  const sheet = ok(
-    await admin
-      .from('callsheets')
-      .insert({
-        project_id: projectId,
-        shoot_day_id: day.id,
-        title: 'Harbour Day',
-        general_call_time: '06:00',
-        notes: notesWith('Bring ID', meta),
-      })
-      .select('id')
-      .single(),
-  );
+  const dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-05-01' });
+  const benId = await insertedId(admin, 'project_crew', { project_id: projectId, name: 'Ben Grey', role: 'Gaffer' });
+  ok(await admin.from('shoot_day_crew').insert({ project_id: projectId, crew_id: benId, shoot_day_id: dayId, call_time: '06:15' }));
+  const meta = { dayNumber: 1, totalDays: 1, talentCalls: [], crewOverrides: [{ crewId: benId, callTime: '06:15', included: true }] };
+  const sheetId = await insertedId(admin, 'callsheets', {
+    project_id: projectId,
+    shoot_day_id: dayId,
+    title: 'Harbour Day',
+    general_call_time: '06:00',
+    notes: notesWith('Bring ID', meta),
+  });
 
   const page = await openPeople(projectId, 'crew');
-  await page.locator(`tr[data-person-kind="crew"][data-person-id="${ben.id}"]`).getByRole('button', { name: 'Row actions' }).click();
+  await page.locator(`tr[data-person-kind="crew"][data-person-id="${benId}"]`).getByRole('button', { name: 'Row actions' }).click();
   await page.getByRole('menuitem', { name: 'Move to cast' }).click();
   const dialog = page.getByRole('dialog', { name: 'Move Ben Grey to cast' });
   await dialog.getByRole('group', { name: '1 crew detail will be cleared' }).getByText('Role: Gaffer').waitFor();
@@ -184,12 +176,12 @@ test('a gaffer moved to the cast on the people page appears among the talent of 
   );
   assert.deepEqual([cast.actor_name, cast.character_name], ['Ben Grey', 'Lamplighter']);
   assert.deepEqual(ok(await admin.from('project_crew').select('id').eq('project_id', projectId)), []);
-  const { notes } = ok(await admin.from('callsheets').select('notes').eq('id', sheet.id).single());
+  const { notes } = ok(await admin.from('callsheets').select('notes').eq('id', sheetId).single());
   assert.ok(notes.startsWith('Bring ID\n<RK_CALLSHEET_V5>'), notes);
   assert.ok(notes.includes(`{"castId":"${cast.id}","callTime":"06:15"`), notes);
 
   // The call sheet reads the moved person from its patched notes: cast now, at the crew call.
-  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheet.id}`);
+  await page.goto(`${stack.site.url}/project/${projectId}/callsheets/${sheetId}`);
   const talent = page.getByRole('row').filter({ hasText: '"Lamplighter"' });
   await talent.getByText('Ben Grey').waitFor();
   await talent.getByText('06:15').first().waitFor();

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 import { toolbarControl } from './support/toolbar.mjs';
@@ -28,14 +28,13 @@ after(async () => {
 // A project of the owner with one shoot day well in the future.
 async function projectWithDay(title) {
   const projectId = await projectWithMembers(stack.backend, owner, title);
-  const day = ok(
-    await admin
-      .from('shoot_days')
-      .insert({ project_id: projectId, date: '2031-05-06', label: 'Day 1', general_call_time: '07:00' })
-      .select('id')
-      .single(),
-  );
-  return { projectId, dayId: day.id };
+  const dayId = await insertedId(admin, 'shoot_days', {
+    project_id: projectId,
+    date: '2031-05-06',
+    label: 'Day 1',
+    general_call_time: '07:00',
+  });
+  return { projectId, dayId };
 }
 
 async function openPeople(projectId, tab) {
@@ -101,14 +100,14 @@ test('a cast member and a gaffer are added through the forms; the gaffer is list
 
 test('a day chip moves a crew member along available, unavailable, tentative and none', { timeout: 300_000 }, async () => {
   const { projectId, dayId } = await projectWithDay('Chip Cycle');
-  const lee = ok(await admin.from('project_crew').insert({ project_id: projectId, name: 'Lee Ford', role: 'Grip' }).select('id').single());
+  const leeId = await insertedId(admin, 'project_crew', { project_id: projectId, name: 'Lee Ford', role: 'Grip' });
   const page = await openPeople(projectId, 'crew');
   try {
-    const chip = personRow(page, 'crew', lee.id).getByRole('button', { name: /^Day 1\b/ });
-    const stored = () => admin.from('crew_availability').select('status').eq('crew_id', lee.id).eq('shoot_day_id', dayId);
+    const chip = personRow(page, 'crew', leeId).getByRole('button', { name: /^Day 1\b/ });
+    const stored = () => admin.from('crew_availability').select('status').eq('crew_id', leeId).eq('shoot_day_id', dayId);
     for (const expected of ['available', 'unavailable', 'tentative', null]) {
       await chip.click();
-      await page.locator(`tr[data-person-id="${lee.id}"] [data-status="${expected ?? 'none'}"]`).waitFor();
+      await page.locator(`tr[data-person-id="${leeId}"] [data-status="${expected ?? 'none'}"]`).waitFor();
       await eventually(
         async () => ok(await stored()),
         (rows) => (expected === null ? rows.length === 0 : rows[0]?.status === expected),
@@ -122,34 +121,22 @@ test('a day chip moves a crew member along available, unavailable, tentative and
 
 test('making a cast member unavailable on a day with a draft call sheet takes them off it on "Apply"', { timeout: 300_000 }, async () => {
   const { projectId, dayId } = await projectWithDay('Rain Day');
-  const mara = ok(
-    await admin
-      .from('project_cast')
-      .insert({ project_id: projectId, character_name: 'Mara', actor_name: 'Ines Holt' })
-      .select('id')
-      .single(),
-  );
-  ok(await admin.from('cast_availability').insert({ project_id: projectId, cast_id: mara.id, shoot_day_id: dayId, status: 'available' }));
+  const maraId = await insertedId(admin, 'project_cast', { project_id: projectId, character_name: 'Mara', actor_name: 'Ines Holt' });
+  ok(await admin.from('cast_availability').insert({ project_id: projectId, cast_id: maraId, shoot_day_id: dayId, status: 'available' }));
   const record = {
-    talentCalls: [{ castId: mara.id, callTime: '07:30', pickupTime: '', hmuTime: '', status: '' }],
+    talentCalls: [{ castId: maraId, callTime: '07:30', pickupTime: '', hmuTime: '', status: '' }],
     crewOverrides: [],
     announcements: 'Bring rain gear',
   };
-  const sheet = ok(
-    await admin
-      .from('callsheets')
-      .insert({
-        project_id: projectId,
-        shoot_day_id: dayId,
-        title: 'Rain Day Sheet',
-        notes: `Park behind the hall\n<RK_CALLSHEET_V5>${JSON.stringify(record)}</RK_CALLSHEET_V5>`,
-      })
-      .select('id')
-      .single(),
-  );
+  const sheetId = await insertedId(admin, 'callsheets', {
+    project_id: projectId,
+    shoot_day_id: dayId,
+    title: 'Rain Day Sheet',
+    notes: `Park behind the hall\n<RK_CALLSHEET_V5>${JSON.stringify(record)}</RK_CALLSHEET_V5>`,
+  });
   const page = await openPeople(projectId);
   try {
-    await personRow(page, 'cast', mara.id)
+    await personRow(page, 'cast', maraId)
       .getByRole('button', { name: /^Day 1\b/ })
       .click();
     const question = page.getByRole('alertdialog', { name: 'Update callsheets for this availability change?' });
@@ -158,11 +145,11 @@ test('making a cast member unavailable on a day with a draft call sheet takes th
     await question.getByRole('button', { name: 'Apply' }).click();
     await question.waitFor({ state: 'detached' });
     await eventually(
-      async () => ok(await admin.from('cast_availability').select('status').eq('cast_id', mara.id).single()),
+      async () => ok(await admin.from('cast_availability').select('status').eq('cast_id', maraId).single()),
       (row) => row.status === 'unavailable',
       'the cast member unavailable',
     );
-    const notes = ok(await admin.from('callsheets').select('notes').eq('id', sheet.id).single()).notes;
+    const notes = ok(await admin.from('callsheets').select('notes').eq('id', sheetId).single()).notes;
     const stored = planningRecord(notes);
     assert.deepEqual(stored.talentCalls, []);
     assert.equal(stored.announcements, 'Bring rain gear');
@@ -174,27 +161,21 @@ test('making a cast member unavailable on a day with a draft call sheet takes th
 
 test('emptying the e-mail in the edit form clears it and keeps the other fields', { timeout: 300_000 }, async () => {
   const { projectId } = await projectWithDay('Clear Mail');
-  const ana = ok(
-    await admin
-      .from('project_crew')
-      .insert({
-        project_id: projectId,
-        name: 'Ana Ruiz',
-        role: 'Sound Mixer',
-        status: 'confirmed',
-        email: 'ana@example.test',
-        phone: '+61 400 000 111',
-        pay_rate: 650,
-        pay_rate_unit: 'day',
-        pay_rate_currency: 'EUR',
-        payment_terms: 'Net 30',
-      })
-      .select('id')
-      .single(),
-  );
+  const anaId = await insertedId(admin, 'project_crew', {
+    project_id: projectId,
+    name: 'Ana Ruiz',
+    role: 'Sound Mixer',
+    status: 'confirmed',
+    email: 'ana@example.test',
+    phone: '+61 400 000 111',
+    pay_rate: 650,
+    pay_rate_unit: 'day',
+    pay_rate_currency: 'EUR',
+    payment_terms: 'Net 30',
+  });
   const page = await openPeople(projectId, 'crew');
   try {
-    await personRow(page, 'crew', ana.id).getByRole('button', { name: 'Row actions' }).click();
+    await personRow(page, 'crew', anaId).getByRole('button', { name: 'Row actions' }).click();
     await page.getByRole('menuitem', { name: 'Edit' }).click();
     const form = page.getByRole('dialog', { name: 'Edit Crew Member' });
     await form.getByLabel('Email').fill('');
@@ -206,7 +187,7 @@ test('emptying the e-mail in the edit form clears it and keeps the other fields'
           await admin
             .from('project_crew')
             .select('email, phone, status, pay_rate, pay_rate_currency, payment_terms')
-            .eq('id', ana.id)
+            .eq('id', anaId)
             .single(),
         ),
       (row) => row.email === null,
@@ -278,19 +259,13 @@ test('deletes are asked first, and a crew member on a shoot day is kept, alone o
 
 test('a saved contact joins the crew from the Contacts sheet, tied to the contact', { timeout: 300_000 }, async () => {
   const { projectId } = await projectWithDay('Night Market');
-  const contact = ok(
-    await admin
-      .from('user_contacts')
-      .insert({
-        user_id: owner.userId,
-        full_name: 'Rosa Lindqvist',
-        default_role: 'Gaffer',
-        email: 'rosa@example.test',
-        contact_type: 'crew',
-      })
-      .select('id')
-      .single(),
-  );
+  const contactId = await insertedId(admin, 'user_contacts', {
+    user_id: owner.userId,
+    full_name: 'Rosa Lindqvist',
+    default_role: 'Gaffer',
+    email: 'rosa@example.test',
+    contact_type: 'crew',
+  });
   const page = await openPeople(projectId, 'crew');
   try {
     await (await toolbarControl(page, 'People page controls', 'button', { name: 'Contacts' })).click();
@@ -303,7 +278,7 @@ test('a saved contact joins the crew from the Contacts sheet, tied to the contac
     );
     assert.deepEqual(
       { name: rosa.name, role: rosa.role, email: rosa.email, contact_id: rosa.contact_id },
-      { name: 'Rosa Lindqvist', role: 'Gaffer', email: 'rosa@example.test', contact_id: contact.id },
+      { name: 'Rosa Lindqvist', role: 'Gaffer', email: 'rosa@example.test', contact_id: contactId },
     );
   } finally {
     await page.close();

@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { buildFixturePage } from './support/fixtureBuild.mjs';
-import { signedInUser } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser } from './support/stack.mjs';
 import { serveStatic } from './support/staticHost.mjs';
 
 const WAIT = { timeout: 60_000 };
@@ -34,11 +34,10 @@ before(
     browser = await launchChromium();
     for (const name of ['ann', 'bob']) users[name] = await signedInUser(backend, name);
     const admin = backend.serviceClient();
-    const workspace = await admin.from('workspaces').select('id').eq('owner_id', users.ann.userId).eq('type', 'personal').single();
-    assert.equal(workspace.error, null);
+    const workspaceId = await personalWorkspaceId(backend, users.ann);
     const project = await admin
       .from('projects')
-      .insert({ title: 'Harbour', user_id: users.ann.userId, workspace_id: workspace.data.id })
+      .insert({ title: 'Harbour', user_id: users.ann.userId, workspace_id: workspaceId })
       .select('id')
       .single();
     assert.equal(project.error, null);

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -18,13 +18,12 @@ after(async () => {
 
 test('Project Settings saves the name and stage; the context menu goes to the shot list', { timeout: 300_000 }, async () => {
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  assert.equal(personal.error, null);
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   const created = await admin
     .from('projects')
     .insert({
       user_id: user.userId,
-      workspace_id: personal.data.id,
+      workspace_id: workspaceId,
       title: 'Salt Flats',
       type: 'Music Video',
       stage: 'Development',

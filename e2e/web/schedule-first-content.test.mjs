@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -27,11 +27,9 @@ async function project() {
     scene: { name: 'LIGHTHOUSE', setting: 'EXT' },
     shot: { shot_number: '1A', duration: '0:30:00', position: 0 },
   });
-  const day = ok(
-    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-09-02', label: 'Day 1' }).select('id').single(),
-  );
-  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: day.id, scene_id: sceneId, order_index: 0 }));
-  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: day.id, shot_id: shotId, position: 0 }));
+  const dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-09-02', label: 'Day 1' });
+  ok(await admin.from('shoot_day_scenes').insert({ project_id: projectId, shoot_day_id: dayId, scene_id: sceneId, order_index: 0 }));
+  ok(await admin.from('shoot_day_shots').insert({ project_id: projectId, shoot_day_id: dayId, shot_id: shotId, position: 0 }));
   return { projectId };
 }
 

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { assertTextWhole } from './support/layout.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -58,12 +58,8 @@ test('the roster calls the scene actor and the available gaffer at the day call,
       .order('character_name'),
   );
   ok(await admin.from('shot_cast_links').insert({ project_id: projectId, shot_id: shotId, cast_id: mara.id }));
-  const kim = ok(
-    await admin.from('project_crew').insert({ project_id: projectId, name: 'Kim Park', role: 'Gaffer' }).select('id').single(),
-  );
-  ok(
-    await admin.from('crew_availability').insert({ project_id: projectId, crew_id: kim.id, shoot_day_id: dayIds[0], status: 'available' }),
-  );
+  const kimId = await insertedId(admin, 'project_crew', { project_id: projectId, name: 'Kim Park', role: 'Gaffer' });
+  ok(await admin.from('crew_availability').insert({ project_id: projectId, crew_id: kimId, shoot_day_id: dayIds[0], status: 'available' }));
 
   const page = await signedInPage(stack, planner);
   await page.goto(`${stack.site.url}/project/${projectId}/schedule?day=${dayIds[0]}`);

@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { savedDownload } from './support/downloads.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -33,10 +33,8 @@ async function project() {
     { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: [{ shot_number: '1A', duration: '0:30:00' }] },
     { name: 'HARBOUR', setting: 'EXT', time_of_day: 'Night', shots: [{ shot_number: '2A', duration: '0:30:00' }] },
   ]);
-  const day = ok(
-    await admin.from('shoot_days').insert({ project_id: projectId, date: '2031-03-04', label: 'Day 1' }).select('id').single(),
-  );
-  return { projectId, dayId: day.id };
+  const dayId = await insertedId(admin, 'shoot_days', { project_id: projectId, date: '2031-03-04', label: 'Day 1' });
+  return { projectId, dayId };
 }
 
 async function drag(page, source, target) {

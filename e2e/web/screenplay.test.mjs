@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { launchChromium } from './support/browser.mjs';
 import { buildFixturePage } from './support/fixtureBuild.mjs';
-import { signedInUser } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser } from './support/stack.mjs';
 import { serveStatic } from './support/staticHost.mjs';
 
 const WAIT = { timeout: 60_000 };
@@ -27,9 +27,7 @@ before(
     user = await signedInUser(backend, 'screenplay');
     owner = backend.client();
     await owner.auth.setSession(user.session);
-    const workspace = await owner.from('workspaces').select('id').eq('type', 'personal').single();
-    assert.equal(workspace.error, null);
-    workspaceId = workspace.data.id;
+    workspaceId = await personalWorkspaceId(backend, user);
   },
   { timeout: 300_000 },
 );

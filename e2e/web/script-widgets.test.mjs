@@ -4,40 +4,31 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { clientOf, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { insertedId, ok } from './support/rows.mjs';
+import { clientOf, personalWorkspaceId, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
 let projectId;
 
-const ok = (result) => {
-  assert.equal(result.error, null, result.error?.message);
-  return result.data;
-};
-
 before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'scriptwidgets');
   const sb = await clientOf(stack.backend, user);
-  const workspace = ok(await sb.from('workspaces').select('id').eq('type', 'personal').single());
-  projectId = ok(
-    await sb.from('projects').insert({ user_id: user.userId, workspace_id: workspace.id, title: 'Salt Marsh' }).select('id').single(),
-  ).id;
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
+  projectId = await insertedId(sb, 'projects', { user_id: user.userId, workspace_id: workspaceId, title: 'Salt Marsh' });
   const project = { project_id: projectId };
-  const script = ok(
-    await sb
-      .from('scripts')
-      .insert({ ...project, title: 'Salt Marsh', raw_content: 'INT. BOATHOUSE - DAY\n\nMara mends a net.' })
-      .select('id')
-      .single(),
-  ).id;
-  const scene = ok(
-    await sb
-      .from('script_scenes')
-      .insert({ script_id: script, order_index: 0, scene_number: '1', heading: 'INT. BOATHOUSE - DAY' })
-      .select('id')
-      .single(),
-  ).id;
+  const script = await insertedId(sb, 'scripts', {
+    ...project,
+    title: 'Salt Marsh',
+    raw_content: 'INT. BOATHOUSE - DAY\n\nMara mends a net.',
+  });
+  const scene = await insertedId(sb, 'script_scenes', {
+    script_id: script,
+    order_index: 0,
+    scene_number: '1',
+    heading: 'INT. BOATHOUSE - DAY',
+  });
   // Stored out of order: 1C, then 1B and 1A sharing a position.
   ok(
     await sb.from('shots').insert([

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -72,14 +72,15 @@ async function project() {
       { project_id: projectId, shoot_day_id: day2.id, shot_id: s1a, position: 0 },
     ]),
   );
-  const lunch = ok(
-    await admin
-      .from('shoot_day_events')
-      .insert({ project_id: projectId, shoot_day_id: day1.id, kind: 'lunch', label: 'Lunch', duration_minutes: 45, order_index: 1 })
-      .select('id')
-      .single(),
-  );
-  return { projectId, day1: day1.id, day2: day2.id, shots: { s1a, s1b, s2a }, lunchId: lunch.id };
+  const lunchId = await insertedId(admin, 'shoot_day_events', {
+    project_id: projectId,
+    shoot_day_id: day1.id,
+    kind: 'lunch',
+    label: 'Lunch',
+    duration_minutes: 45,
+    order_index: 1,
+  });
+  return { projectId, day1: day1.id, day2: day2.id, shots: { s1a, s1b, s2a }, lunchId };
 }
 
 const executionRows = (projectId) => async () =>

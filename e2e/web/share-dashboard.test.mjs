@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { nativeSnapshot } from './support/callsheetSnapshot.mjs';
-import { clientOf, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
+import { clientOf, personalWorkspaceId, projectWithMembers, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 import { recordToastsFromLoad, toastShown } from './support/toasts.mjs';
 
 let stack;
@@ -21,11 +21,10 @@ before(async () => {
   stack = await startStack();
   for (const name of ['sharer', 'cutter', 'watcher']) users[name] = await signedInUser(stack.backend, name);
   const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', users.sharer.userId).eq('type', 'personal').single();
-  assert.ifError(workspace.error);
+  const workspaceId = await personalWorkspaceId(stack.backend, users.sharer);
   const project = await admin
     .from('projects')
-    .insert({ title: 'Harbour Lights', user_id: users.sharer.userId, workspace_id: workspace.data.id })
+    .insert({ title: 'Harbour Lights', user_id: users.sharer.userId, workspace_id: workspaceId })
     .select('id')
     .single();
   assert.ifError(project.error);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { UNIFIED_TABLE } from './support/shotlist.mjs';
-import { ok } from './support/rows.mjs';
+import { insertedId, ok } from './support/rows.mjs';
 import { projectWithShot, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
@@ -124,31 +124,25 @@ test("a status change and another user's changes to shots show without the list 
 
   ok(await admin.from('shots').update({ description: 'Toast burns' }).eq('id', ids['1B']));
   await second.getByText('Toast burns').waitFor();
-  const added = ok(
-    await admin
-      .from('shots')
-      .insert({
-        project_id: projectId,
-        version_id: versionId,
-        shotlist_scene_id: sceneId,
-        shot_number: '1C',
-        description: 'Butter melts',
-        position: 3000,
-      })
-      .select('id')
-      .single(),
-  );
-  await page.locator(`[data-shot-id="${added.id}"]`).getByText('Butter melts').waitFor();
+  const addedId = await insertedId(admin, 'shots', {
+    project_id: projectId,
+    version_id: versionId,
+    shotlist_scene_id: sceneId,
+    shot_number: '1C',
+    description: 'Butter melts',
+    position: 3000,
+  });
+  await page.locator(`[data-shot-id="${addedId}"]`).getByText('Butter melts').waitFor();
   ok(await admin.from('shots').delete().eq('id', ids['1A']));
   await first.waitFor({ state: 'detached' });
 
   assert.equal(reads.shots, 0, 'no change read the shots again');
 
   await page.reload();
-  await page.locator(`[data-shot-id="${added.id}"]`).waitFor();
+  await page.locator(`[data-shot-id="${addedId}"]`).waitFor();
   assert.deepEqual(
     await page.locator('[data-shot-id]').evaluateAll((rows) => rows.map((row) => row.getAttribute('data-shot-id'))),
-    [ids['1B'], added.id],
+    [ids['1B'], addedId],
     'the reload shows what the live changes showed',
   );
   await page.close();

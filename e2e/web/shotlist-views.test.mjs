@@ -13,7 +13,7 @@ import { promisify } from 'node:util';
 import { exportedFromSharePanel } from './support/downloads.mjs';
 import { assertApart, assertInside, assertTextWhole } from './support/layout.mjs';
 import { chooseShotIdStyle, UNIFIED_TABLE } from './support/shotlist.mjs';
-import { eventually, ok } from './support/rows.mjs';
+import { eventually, insertedId, ok } from './support/rows.mjs';
 import { projectWithScenes, signedInPage, signedInUser, startStack } from './support/stack.mjs';
 
 const run = promisify(execFile);
@@ -69,24 +69,23 @@ async function project(owner = director, kitchenShots = []) {
   } = await projectWithScenes(stack.backend, owner, 'Harbour Lights', [
     { name: 'KITCHEN', setting: 'INT', time_of_day: 'Day', shots: kitchenShots },
   ]);
-  const script = ok(
-    await admin
-      .from('scripts')
-      .insert({ project_id: projectId, title: 'Harbour Lights', raw_content: SCREENPLAY, created_by: owner.userId })
-      .select('id')
-      .single(),
-  );
+  const scriptId = await insertedId(admin, 'scripts', {
+    project_id: projectId,
+    title: 'Harbour Lights',
+    raw_content: SCREENPLAY,
+    created_by: owner.userId,
+  });
   const scriptScenes = ok(
     await admin
       .from('script_scenes')
       .insert([
-        { script_id: script.id, project_id: projectId, order_index: 0, heading: 'INT. KITCHEN - DAY', scene_number: '1' },
-        { script_id: script.id, project_id: projectId, order_index: 1, heading: 'EXT. HARBOUR - NIGHT', scene_number: '2' },
+        { script_id: scriptId, project_id: projectId, order_index: 0, heading: 'INT. KITCHEN - DAY', scene_number: '1' },
+        { script_id: scriptId, project_id: projectId, order_index: 1, heading: 'EXT. HARBOUR - NIGHT', scene_number: '2' },
       ])
       .select('id, heading')
       .order('order_index'),
   );
-  return { projectId, kitchen, shotIds, scriptId: script.id, kitchenScriptScene: scriptScenes[0].id };
+  return { projectId, kitchen, shotIds, scriptId, kitchenScriptScene: scriptScenes[0].id };
 }
 
 // Presses on the source, moves past the drag threshold and then onto the target in steps.

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { launchChromium } from './support/browser.mjs';
-import { startStack } from './support/stack.mjs';
+import { personalWorkspaceId, startStack } from './support/stack.mjs';
 
 const PASSWORD = 'correct horse battery staple';
 let stack;
@@ -31,9 +31,8 @@ async function account(name, metadata) {
 // A project of the account's own, in its personal workspace; its title.
 async function projectOf(user, title) {
   const admin = stack.backend.serviceClient();
-  const personal = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  if (personal.error) throw personal.error;
-  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: personal.data.id, title });
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
+  const created = await admin.from('projects').insert({ user_id: user.userId, workspace_id: workspaceId, title });
   if (created.error) throw created.error;
   return title;
 }

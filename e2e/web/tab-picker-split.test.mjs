@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { desktopPage } from './support/desktopPage.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -14,14 +14,9 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'picker');
   const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  if (workspace.error) throw workspace.error;
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   for (const title of ['Harbour Lights', 'Harvest Moon', 'Quiet Hours']) {
-    const project = await admin
-      .from('projects')
-      .insert({ user_id: user.userId, workspace_id: workspace.data.id, title })
-      .select('id')
-      .single();
+    const project = await admin.from('projects').insert({ user_id: user.userId, workspace_id: workspaceId, title }).select('id').single();
     if (project.error) throw project.error;
     projects[title] = project.data.id;
   }

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { desktopPage } from './support/desktopPage.mjs';
-import { signedInUser, startStack } from './support/stack.mjs';
+import { personalWorkspaceId, signedInUser, startStack } from './support/stack.mjs';
 
 let stack;
 let user;
@@ -15,14 +15,9 @@ before(async () => {
   stack = await startStack();
   user = await signedInUser(stack.backend, 'tabs');
   const admin = stack.backend.serviceClient();
-  const workspace = await admin.from('workspaces').select('id').eq('owner_id', user.userId).eq('type', 'personal').single();
-  if (workspace.error) throw workspace.error;
+  const workspaceId = await personalWorkspaceId(stack.backend, user);
   for (const title of ['Night Shoot', 'Second Unit']) {
-    const project = await admin
-      .from('projects')
-      .insert({ user_id: user.userId, workspace_id: workspace.data.id, title })
-      .select('id')
-      .single();
+    const project = await admin.from('projects').insert({ user_id: user.userId, workspace_id: workspaceId, title }).select('id').single();
     if (project.error) throw project.error;
     projects[title] = project.data.id;
   }

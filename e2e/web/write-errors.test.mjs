@@ -5,6 +5,7 @@ import { after, before, test } from 'node:test';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openServicesPage } from './servicesPage.mjs';
+import { personalWorkspaceId } from './support/stack.mjs';
 
 const PASSWORD = 'correct-horse-battery-1';
 const PERMISSION_TEXT = 'You do not have permission to make this change. Ask the project owner for edit access.';
@@ -26,10 +27,10 @@ before(async () => {
   }
   const ownerClient = backend.client();
   assert.ifError((await ownerClient.auth.signInWithPassword({ email: owner, password: PASSWORD })).error);
-  const { data: workspace } = await ownerClient.from('workspaces').select('id').single();
+  const workspaceId = await personalWorkspaceId(backend, { userId: ids[owner] });
   const { data: project, error } = await ownerClient
     .from('projects')
-    .insert({ workspace_id: workspace.id, title: 'Night Shoot' })
+    .insert({ workspace_id: workspaceId, title: 'Night Shoot' })
     .select('id')
     .single();
   assert.ifError(error);

@@ -4,7 +4,7 @@ import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { startSync } from '../../../sync/tests/support/syncService.mjs';
 import { launchChromium } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
-import { ok } from './rows.mjs';
+import { insertedId } from './rows.mjs';
 import { projectWithShot } from './stack.mjs';
 
 // `deployment`: more of the page's deployment settings (the analytics keys of a flag stub).
@@ -31,12 +31,6 @@ export async function startCanvasStack({ deployment = {} } = {}) {
 export async function boardWithShot(backend, owner, title, { sceneName, shot }) {
   const admin = backend.serviceClient();
   const { projectId, sceneId, shotId } = await projectWithShot(backend, owner, title, { scene: { name: sceneName }, shot });
-  const board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: projectId, type: 'whiteboard', title, created_by: owner.userId })
-      .select('id')
-      .single(),
-  );
-  return { projectId, sceneId, shotId, boardId: board.id };
+  const boardId = await insertedId(admin, 'documents', { project_id: projectId, type: 'whiteboard', title, created_by: owner.userId });
+  return { projectId, sceneId, shotId, boardId };
 }

@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { startBackend } from '../../../backend/tests/support/backend.mjs';
 import { launchChromiumProfile } from './browser.mjs';
 import { serveDeployment } from './deployment.mjs';
-import { ok } from './rows.mjs';
+import { insertedId, ok } from './rows.mjs';
 
 // `deployment`: further settings the host hands the page (analytics). `withBrowser`: false for a
 // file that starts its own browser (a context for each user), so no profile browser starts unused.
@@ -113,22 +113,21 @@ export async function projectWithMembers(backend, owner, title, members = []) {
 export async function projectWithScenes(backend, owner, title, scenes, { members = [] } = {}) {
   const admin = backend.serviceClient();
   const projectId = await projectWithMembers(backend, owner, title, members);
-  const version = ok(await admin.from('shotlist_versions').insert({ project_id: projectId, is_active: true }).select('id').single());
-  const inserted = async (table, row) => ok(await admin.from(table).insert(row).select('id').single()).id;
+  const versionId = await insertedId(admin, 'shotlist_versions', { project_id: projectId, is_active: true });
   // One insert a row, so the ids keep the order given.
   const sceneIds = [];
   const shotIds = [];
   for (const [index, { shots = [], ...columns }] of scenes.entries()) {
-    const sceneId = await inserted('scenes', { project_id: projectId, position: (index + 1) * 1000, ...columns });
+    const sceneId = await insertedId(admin, 'scenes', { project_id: projectId, position: (index + 1) * 1000, ...columns });
     sceneIds.push(sceneId);
     for (const shot of shots) {
       const position = (shotIds.length + 1) * 1000;
       shotIds.push(
-        await inserted('shots', { project_id: projectId, version_id: version.id, shotlist_scene_id: sceneId, position, ...shot }),
+        await insertedId(admin, 'shots', { project_id: projectId, version_id: versionId, shotlist_scene_id: sceneId, position, ...shot }),
       );
     }
   }
-  return { projectId, versionId: version.id, sceneIds, shotIds };
+  return { projectId, versionId, sceneIds, shotIds };
 }
 
 // A project of `owner` with a working version and one scene holding one shot; `scene` and `shot`

@@ -10,7 +10,7 @@ import { after, before } from 'node:test';
 
 import { startAnalyticsStub } from '../servicesPage.mjs';
 import { boardWithShot, startCanvasStack } from './canvasStack.mjs';
-import { ok } from './rows.mjs';
+import { insertedId, ok } from './rows.mjs';
 import { signedInPage, signedInUser } from './stack.mjs';
 import { importFromWeb } from './webPackages.mjs';
 import { waitForCanvasEditor } from './canvasEditor.mjs';
@@ -98,14 +98,7 @@ export function setUpToolWalk() {
         shot: { shot_number: '1A', status: 'none' },
       }));
       documents.whiteboard = boardId;
-      const newDocument = async (fields) =>
-        ok(
-          await admin
-            .from('documents')
-            .insert({ project_id: projectId, created_by: owner.userId, ...fields })
-            .select('id')
-            .single(),
-        ).id;
+      const newDocument = (fields) => insertedId(admin, 'documents', { project_id: projectId, created_by: owner.userId, ...fields });
       documents.diagram = await newDocument({ type: 'diagram', title: 'Floor plan' });
       documents.slides = await newDocument({ type: 'slides', title: 'Pitch' });
 
