@@ -23,9 +23,9 @@ struct Server::State {
   State(ServerOptions opts, const Dispatcher& dispatcher)
       : options(std::move(opts)),
         workers(options.workers),
-        acceptor(ioc),
-        signals(ioc, SIGINT, SIGTERM),
-        drain_timer(ioc),
+        acceptor(listening),
+        signals(listening, SIGINT, SIGTERM),
+        drain_timer(listening),
         context{dispatcher, workers, options, in_flight} {}
 
   void accept() {
@@ -46,7 +46,7 @@ struct Server::State {
   // No new connections; requests already with a worker get their answers written (for a few
   // seconds at most), so a client is not told a committed write failed.
   void stop() {
-    asio::post(ioc, [this] {
+    asio::post(listening, [this] {
       boost::system::error_code ignored;
       acceptor.close(ignored);
       signals.cancel(ignored);
@@ -67,6 +67,10 @@ struct Server::State {
 
   ServerOptions options;
   asio::io_context ioc;
+  // The acceptor, the signals, the drain timer and their handlers take turns here: with several io
+  // threads, an accept handler starting the next accept while another thread closes the acceptor
+  // crashes the server.
+  asio::strand<asio::io_context::executor_type> listening = asio::make_strand(ioc);
   asio::thread_pool workers;
   tcp::acceptor acceptor;
   asio::signal_set signals;
