@@ -70,6 +70,10 @@ export function createWriteQueue(deps: WriteQueueDeps) {
   let running: { userId: string; promise: Promise<ReplayOutcome> } | null = null;
   // Revisions the backend confirmed but whose removal from the queue failed.
   const applied = new Set<string>();
+  // The user whose last run the network stopped. The page retries such a run until one gets
+  // through, and the user was told once: a retry stopped the same way, with nothing else to tell,
+  // is quiet.
+  let stoppedByNetwork: string | null = null;
 
   async function queueOf(): Promise<{ userId: string; queue: OfflineKeyValue }> {
     const userId = await deps.currentUserId();
@@ -179,7 +183,8 @@ export function createWriteQueue(deps: WriteQueueDeps) {
     const queue = offlineStore(userId, "offline_write_queue");
     const setAsideStore = offlineStore(userId, "offline_write_deadletter");
     const counts: ReplayCounts = { ...NO_REPLAY_COUNTS };
-    let outcome: ReplayOutcome = "done";
+    // The entries' replays below set it; the cast keeps the compiler from reading it as always "done".
+    let outcome = "done" as ReplayOutcome;
     const sameRevision = (sent: OfflineWriteEntry) => (stored: Stored) => stored?.revision === sent.revision;
 
     async function removeSent(sent: OfflineWriteEntry): Promise<void> {
@@ -319,7 +324,9 @@ export function createWriteQueue(deps: WriteQueueDeps) {
       if (!isStorageLockError(error)) console.warn("[offline-queue] replayOfflineQueue failed:", error);
       return "done";
     }
-    const report = replayReport(counts);
+    const onlyStopped = outcome === "offline" && counts.failed === 1 && replayReport({ ...counts, failed: 0 }) === null;
+    const report = stoppedByNetwork === userId && onlyStopped ? null : replayReport(counts);
+    stoppedByNetwork = outcome === "offline" ? userId : null;
     if (report !== null) deps.notify(report.kind, report.title, report.description);
     return outcome;
   }

@@ -105,16 +105,36 @@ describe("offline write queue", () => {
     fake.table("shots").set("s3", { id: "s3" });
     await queue.enqueueShotUpdate("s3", { title: "B" });
     await queue.enqueueOfflineWrite("deleteTake", { takeId: "t9" });
-    fake.failNext(new TypeError("Failed to fetch"));
+    const lost = new TypeError("Failed to fetch");
+    fake.failNext(lost, lost);
 
     expect(await queue.replayOfflineQueue()).toBe("offline");
     expect(fake.calls).toHaveLength(1);
     expect((await stored()).map((entry) => entry.retryCount)).toEqual([0, 0]);
     expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry"]);
+    // The page's retry, stopped the same way, does not tell the user again.
+    const told = notices.length;
+    expect(await queue.replayOfflineQueue()).toBe("offline");
+    expect(notices).toHaveLength(told);
 
     expect(await queue.replayOfflineQueue()).toBe("done");
     expect(await stored()).toEqual([]);
     expect(fake.table("shots").get("s3")).toMatchObject({ title: "B" });
+    expect(notices.at(-1)).toEqual(["success", "Synced 2 offline changes"]);
+  });
+
+  it("tells of a retry stopped by the network when it has more to say", async () => {
+    const { fake, notices, queue } = setup();
+    fake.table("shots").set("s4", { id: "s4" });
+    await queue.enqueueShotUpdate("s4", { title: "D" });
+    await queue.enqueueOfflineWrite("deleteTake", { takeId: "t8" });
+    const lost = new TypeError("Failed to fetch");
+    fake.failNext(lost);
+    await queue.replayOfflineQueue();
+    // This retry gets the first write through before the network goes again.
+    fake.failNext(null, lost);
+    expect(await queue.replayOfflineQueue()).toBe("offline");
+    expect(notices.at(-1)).toEqual(["error", "1 change failed to sync, will retry", "Synced 1 offline change."]);
   });
 
   it("retries a write the backend refuses and sets it aside, recoverably, at its fifth failure", async () => {
