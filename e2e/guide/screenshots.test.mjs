@@ -9,7 +9,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { startCanvasStack } from '../web/support/canvasStack.mjs';
 import { desktopPage } from '../web/support/desktopPage.mjs';
-import { eventually, ok } from '../web/support/rows.mjs';
+import { eventually, insertedId, ok } from '../web/support/rows.mjs';
 import { dropScriptFile } from '../web/support/scriptDrop.mjs';
 import { recordToastsFromLoad, toastShown } from '../web/support/toasts.mjs';
 import { clientOf, projectWithMembers, projectWithScenes, signedInUser } from '../web/support/stack.mjs';
@@ -225,34 +225,26 @@ async function production(shotIds) {
   const planner = await clientOf(stack.backend, producer);
   const rpc = async (name, args) => ok(await planner.rpc(name, { p_project_id: ferry, ...args }));
   for (const { scenes, ...day } of DAYS) {
-    const row = ok(
-      await admin
-        .from('shoot_days')
-        .insert({ ...day, project_id: ferry })
-        .select('id')
-        .single(),
-    );
+    const dayId = await insertedId(admin, 'shoot_days', { ...day, project_id: ferry });
     for (const [index, scene] of scenes.entries()) {
-      if (index > 0) await rpc('add_event_to_day', { p_shoot_day_id: row.id, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 45 });
-      await rpc('assign_scene_to_day', { p_shoot_day_id: row.id, p_scene_id: sceneIds[scene] });
+      if (index > 0) await rpc('add_event_to_day', { p_shoot_day_id: dayId, p_kind: 'lunch', p_label: 'Lunch', p_duration_minutes: 45 });
+      await rpc('assign_scene_to_day', { p_shoot_day_id: dayId, p_scene_id: sceneIds[scene] });
     }
   }
 
   // The project's board, the mood board of the deck scene.
-  board = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: ferry, type: 'whiteboard', title: 'Ferry Deck Mood Board', created_by: producer.userId })
-      .select('id')
-      .single(),
-  ).id;
-  diagram = ok(
-    await admin
-      .from('documents')
-      .insert({ project_id: ferry, type: 'diagram', title: 'Engine Room Lighting', created_by: producer.userId })
-      .select('id')
-      .single(),
-  ).id;
+  board = await insertedId(admin, 'documents', {
+    project_id: ferry,
+    type: 'whiteboard',
+    title: 'Ferry Deck Mood Board',
+    created_by: producer.userId,
+  });
+  diagram = await insertedId(admin, 'documents', {
+    project_id: ferry,
+    type: 'diagram',
+    title: 'Engine Room Lighting',
+    created_by: producer.userId,
+  });
   ok(
     await admin.from('documents').insert(
       ['Director’s Notes', 'Location Recce: North Pier'].map((title) => ({
