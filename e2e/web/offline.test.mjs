@@ -156,12 +156,11 @@ test('three writes queued offline survive a reload and arrive once each', { time
   assert.equal(await queuedCount(page, user.userId), 3);
   assert.deepEqual(await foldersOf(user.userId), []);
 
-  // The browser goes offline before the backend answers again, so that no replay (the page's own
-  // retries run all along) can send part of the queue before the return online starts the one
-  // that sends it all.
-  await page.context().setOffline(true);
+  // The backend answers again, and the page's own retries, which run all along, send the queue in
+  // one replay. The browser stays online: a brief offline turn can fail a part of the page still
+  // loading, even after the browser reports online again, and the page then reloads itself once
+  // its services answer, which could take the report away with the old document.
   await page.unroute(`${backendOrigin}/**`, block);
-  await page.context().setOffline(false);
 
   await toastShown(page, /Synced 3 offline changes/, { timeout: 60_000 });
   assert.equal(await queuedCount(page, user.userId), 0);

@@ -28,8 +28,13 @@ export async function recordToastsFromLoad(page) {
 }
 
 // Resolves with every toast text noted so far, once one of them matches `pattern` (within
-// `timeout` ms, the page's default unless given).
+// `timeout` ms, the page's default unless given); a timeout says which toasts the page showed.
 export async function toastShown(page, pattern, { timeout } = {}) {
-  await page.waitForFunction((source) => window.__shownToasts.some((text) => new RegExp(source).test(text)), pattern.source, { timeout });
+  try {
+    await page.waitForFunction((source) => window.__shownToasts.some((text) => new RegExp(source).test(text)), pattern.source, { timeout });
+  } catch (error) {
+    const shown = await page.evaluate(() => window.__shownToasts).catch(() => 'unknown: the page is gone');
+    throw new Error(`no toast matched ${pattern}; shown: ${JSON.stringify(shown)}`, { cause: error });
+  }
   return page.evaluate(() => [...window.__shownToasts]);
 }
