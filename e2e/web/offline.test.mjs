@@ -159,10 +159,11 @@ test('three writes queued offline survive a reload and arrive once each', { time
   // The backend answers again, and the page's own retries, which run all along, send the queue in
   // one replay. The browser stays online: a brief offline turn can fail a part of the page still
   // loading, even after the browser reports online again, and the page then reloads itself once
-  // its services answer, which could take the report away with the old document.
+  // its services answer, which could take the report away with the old document. The retries
+  // wait at most a minute.
   await page.unroute(`${backendOrigin}/**`, block);
 
-  await toastShown(page, /Synced 3 offline changes/, { timeout: 60_000 });
+  await toastShown(page, /Synced 3 offline changes/, { timeout: 90_000 });
   assert.equal(await queuedCount(page, user.userId), 0);
 
   // Another return online and another replay send nothing again.
