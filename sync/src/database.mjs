@@ -28,10 +28,20 @@ export function isDatabaseUnavailable(error) {
   return typeof code === 'string' && (CONNECTION_FAILURES.has(code) || UNAVAILABLE_STATES.has(code) || code.startsWith('08'));
 }
 
+// After each failed attempt to reach the database the client library waits longer before the
+// next, by default up to 20 s, so after a long outage rooms stayed refused that long once the
+// database was back. The waits grow the same way here but stop at a second.
+const LONGEST_RECONNECT_WAIT_S = 1;
+
+/** Seconds to wait before attempt `retries` + 1 to reach the database. */
+export function reconnectWait(retries) {
+  return (0.5 + Math.random() / 2) * Math.min(3 ** retries / 100, LONGEST_RECONNECT_WAIT_S);
+}
+
 // The client library's settings for `config`; `name` names the connections in the database's
 // list of sessions.
 function clientSettings(config, name, max) {
-  const common = { max, onnotice: false, connection: { application_name: name } };
+  const common = { max, onnotice: false, backoff: reconnectWait, connection: { application_name: name } };
   if (config.databaseUrl) return [config.databaseUrl, common];
   return [{ ...common, host: config.socketDir, port: EMBEDDED_PORT, database: 'postgres', username: 'postgres' }];
 }

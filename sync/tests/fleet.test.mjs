@@ -13,7 +13,6 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 
 import { TLSyncErrorCloseEventReason } from '@tldraw/sync-core';
-import WebSocket from 'ws';
 
 import { startBackend } from '../../backend/tests/support/backend.mjs';
 import { openDatabase } from '../src/database.mjs';
@@ -26,6 +25,9 @@ import { startSync } from './support/syncService.mjs';
 const NO_TIMED_SAVES = { REELMARK_SYNC_SAVE_DELAY_MS: '600000' };
 // Every wait for the other process is bounded by this.
 const WITHIN_MS = 10_000;
+// Failed attempts to reach the database after which the client library, left to its own waits
+// between attempts, waits 10 to 20 s before the next one.
+const REFUSED_ATTEMPTS = 7;
 
 let backend;
 let pool;
@@ -236,9 +238,14 @@ test('removing a room\u2019s guests through one process ends their connections t
 async function databaseDoor() {
   const connections = new Set();
   let refusing = false;
+  let refused = 0;
   const server = createServer((client) => {
     if (refusing) {
-      client.destroy();
+      // Counted by what the connection names itself: the service's pool, not its listeners.
+      client.once('data', (startup) => {
+        if (startup.includes('\0reelmark-sync\0')) refused += 1;
+        client.destroy();
+      });
       return;
     }
     const upstream = connect(join(backend.dataDir, 'run', '.s.PGSQL.5432'));
@@ -268,6 +275,8 @@ async function databaseDoor() {
       dropAll();
     },
     admit: () => (refusing = false),
+    /** How many connections of the service's pool it refused. */
+    refused: () => refused,
     close: () => {
       dropAll();
       return new Promise((closed) => server.close(closed));
@@ -312,27 +321,41 @@ test('a multi-host database address finds the live host, and the service goes on
   }
 });
 
-test('a client that opens a room while the database cannot be reached is not refused, and gets the room once it is back', async () => {
+test('a client that opens a room while the database cannot be reached is not refused, and gets the room soon after it is back', async () => {
   const board = await projectWithBoard(owner, 'Outage Board');
   const door = await databaseDoor();
   const sync = await startMember({ args: ['--database-url', `postgres://postgres@127.0.0.1:${door.port}/postgres`] });
   try {
     door.refuse();
-    const [code, reason] = await once(new WebSocket(roomUrl(sync, board)), 'close');
-    assert.notEqual(code, 4099, `refused with ${reason}`);
-    door.admit();
-    // As the room client does, it reconnects until the room opens.
-    const deadline = Date.now() + WITHIN_MS;
-    for (;;) {
-      const opened = await roomClient(roomUrl(sync, board)).catch((error) => error);
-      if (!(opened instanceof Error)) {
-        assert.deepEqual(shapeIds(opened.hello), []);
-        opened.socket.close();
-        break;
+    // The outage lasts until the service's waits between attempts to reach the database have
+    // grown as far as they go.
+    const outageEnd = Date.now() + 6 * WITHIN_MS;
+    let admittedAt = null;
+    let ended = false;
+    void (async () => {
+      while (!ended && door.refused() < REFUSED_ATTEMPTS) await sleep(50);
+      door.admit();
+      admittedAt = Date.now();
+    })();
+    const sinceReturn = () => Date.now() - admittedAt;
+    try {
+      // As the room client does, it reconnects until the room opens.
+      for (;;) {
+        const opened = await roomClient(roomUrl(sync, board)).catch((error) => error);
+        if (!(opened instanceof Error)) {
+          assert.notEqual(admittedAt, null, 'the room opened while the database could not be reached');
+          assert.ok(sinceReturn() < WITHIN_MS, `the room opened ${sinceReturn()} ms after the database's return`);
+          assert.deepEqual(shapeIds(opened.hello), []);
+          opened.socket.close();
+          break;
+        }
+        assert.match(opened.message, /closed the connection: 1005/);
+        if (admittedAt === null) assert.ok(Date.now() < outageEnd, `the service tried the database only ${door.refused()} times`);
+        else assert.ok(sinceReturn() < WITHIN_MS, `the room did not open within ${WITHIN_MS} ms of the database's return`);
+        await sleep(100);
       }
-      assert.match(opened.message, /closed the connection: 1005/);
-      assert.ok(Date.now() < deadline, `the room did not open within ${WITHIN_MS} ms of the database's return`);
-      await sleep(100);
+    } finally {
+      ended = true;
     }
   } finally {
     await sync.stop();
