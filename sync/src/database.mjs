@@ -29,8 +29,8 @@ export function isDatabaseUnavailable(error) {
 }
 
 // After each failed attempt to reach the database the client library waits longer before the
-// next, by default up to 20 s, so after a long outage rooms stayed refused that long once the
-// database was back. The waits grow the same way here but stop at a second.
+// next, by default up to 20 s: after a long outage, rooms would stay refused that long once the
+// database is back. The waits grow the same way here but stop at a second.
 const LONGEST_RECONNECT_WAIT_S = 1;
 
 /** Seconds to wait before attempt `retries` + 1 to reach the database. */
