@@ -166,7 +166,7 @@ test('three writes queued offline survive a reload and arrive once each', { time
   await toastShown(page, /Synced 3 offline changes/, { timeout: 90_000 });
   assert.equal(await queuedCount(page, user.userId), 0);
 
-  // Another return online and another replay send nothing again.
+  // Another replay, and another after a reload, send nothing again.
   await page.evaluate(() => window.reelmarkOfflineQueue.replay());
   await page.reload();
   await hooksReady(page);

@@ -34,7 +34,7 @@ export function isDatabaseUnavailable(error) {
 const LONGEST_RECONNECT_WAIT_S = 1;
 
 /** Seconds to wait before attempt `retries` + 1 to reach the database. */
-export function reconnectWait(retries) {
+function reconnectWait(retries) {
   return (0.5 + Math.random() / 2) * Math.min(3 ** retries / 100, LONGEST_RECONNECT_WAIT_S);
 }
 
