@@ -131,8 +131,7 @@ async function foldersOf(userId) {
 test('three writes queued offline survive a reload and arrive once each', { timeout: 240_000 }, async () => {
   const user = await signedInUser(stack.backend, 'offline');
   const page = await stack.browser.newPage();
-  // From every document's first moment: a page part still loading when the connection drops is
-  // fetched again by reloading the page, and the sync's report then comes in the new document.
+  // From every document's first moment: the sync's report comes in the document after the reload.
   await recordToastsFromLoad(page);
   await page.goto(`${stack.site.url}/robots.txt`);
   await page.evaluate(([key, value]) => localStorage.setItem(key, value), [sessionKey(stack.backend), JSON.stringify(user.session)]);
